@@ -1,0 +1,89 @@
+// Program entry: the "-close" argument, the single-instance test, the data folder, and the
+// creation of the program's windows in their fixed order.
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <objbase.h>
+#include <commctrl.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/constants.h"
+#include "app/core/paths.h"
+#include "app/main_form.h"
+#include "app/project_dir.h"
+#include "app/shell.h"
+#include "ui/application.h"
+
+namespace {
+
+// The first command-line argument exactly as given, or "" when there is none.
+std::string FirstArgument() {
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::string first;
+    if (args && count > 1) {
+        const int n = WideCharToMultiByte(CP_ACP, 0, args[1], -1, nullptr, 0, nullptr, nullptr);
+        if (n > 0) {
+            first.resize(static_cast<size_t>(n));
+            WideCharToMultiByte(CP_ACP, 0, args[1], -1, first.data(), n, nullptr, nullptr);
+            first.resize(static_cast<size_t>(n - 1));
+        }
+    }
+    LocalFree(args);
+    return first;
+}
+
+// The windows created at start-up, in creation order; they live until the program ends and
+// are destroyed in reverse order.
+struct ProgramForms {
+    std::unique_ptr<TMainForm> main;
+
+    void Create() {
+        // The main window first: it becomes the application's main form.
+        main = std::make_unique<TMainForm>();
+    }
+    ~ProgramForms() { main.reset(); }
+};
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // 1. "-close": ask a running instance to end, and wait until it has handled the request.
+    if (FirstArgument() == "-close") {
+        if (HWND running = FindWindowA(MainWindowClass, nullptr)) SendMessageA(running, WM_CLOSE_INSTANCE, 0, 0);
+        return 0;
+    }
+    // 2. Only one instance per desktop: a second start shows the first one.
+    if (HWND running = FindWindowA(MainWindowClass, nullptr)) {
+        PostMessageA(running, WM_SHOW_INSTANCE, 0, 0);
+        return 0;
+    }
+    // 3-4. The data folder; created when missing, or every setting written would be lost.
+    const std::string dataDir = DataFolderFor(ProgramFilePath(), GetSpecialFolder(CSIDL_LOCAL_APPDATA));
+    TheProjectDir().SetDataDir(dataDir);
+    ForceDirectories(dataDir);
+
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LINK_CLASS};
+    InitCommonControlsEx(&icc);
+
+    // 5-6. The hidden application window gets no taskbar button and no Alt+Tab entry.
+    ui::Application& app = ui::Application::Get();
+    app.Initialize(instance, ProductTitle);
+    SetWindowLongA(app.Handle(), GWL_EXSTYLE, GetWindowLongA(app.Handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    app.ProcessMessages();
+
+    // 7-8. The windows, then the event loop until the main window closes.
+    ProgramForms forms;
+    try {
+        forms.Create();
+        if (MainForm && !app.Terminated()) MainForm->Show();
+        app.Run();
+    } catch (...) {
+        app.HandleCurrentException();
+    }
+    return 0;
+}

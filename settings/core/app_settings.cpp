@@ -1,0 +1,3 @@
+#include "settings/core/app_settings.h"
+
+TAppSettings AppSettings;

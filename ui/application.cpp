@@ -1,0 +1,119 @@
+#include "ui/application.h"
+
+#include "ui/form.h"
+
+namespace ui {
+namespace {
+
+constexpr char kApplicationClass[] = "PixmoorApplication";
+
+LRESULT CALLBACK ApplicationWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+Application& Application::Get() {
+    static Application app;
+    return app;
+}
+
+void Application::Initialize(HINSTANCE instance, const std::string& title) {
+    instance_ = instance;
+    title_ = title;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ApplicationWndProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kApplicationClass;
+    RegisterClassExA(&wc);
+    // A hidden, zero-sized window that owns the program's dialogs and carries its title.
+    handle_ = CreateWindowExA(0, kApplicationClass, title.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                              0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+void Application::Dispatch(MSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_CHAR) {
+        if (Form* form = Form::FromHandle(GetAncestor(msg.hwnd, GA_ROOT))) {
+            if (msg.message == WM_KEYDOWN && form->PreviewKey(msg)) return;
+            if (form->dialogNavigation && IsDialogMessageA(form->Handle(), &msg)) return;
+        }
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+}
+
+bool Application::HandleMessage() {
+    MSG msg;
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+        terminated_ = true;
+        if (got == 0) exitCode_ = static_cast<int>(msg.wParam);
+        return false;
+    }
+    try {
+        Dispatch(msg);
+    } catch (...) {
+        HandleCurrentException();
+    }
+    return !terminated_;
+}
+
+void Application::ProcessMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // Leave the quit for the outermost loop.
+            terminated_ = true;
+            exitCode_ = static_cast<int>(msg.wParam);
+            PostQuitMessage(exitCode_);
+            return;
+        }
+        try {
+            Dispatch(msg);
+        } catch (...) {
+            HandleCurrentException();
+        }
+    }
+}
+
+int Application::Run() {
+    while (!terminated_ && HandleMessage()) {
+    }
+    return exitCode_;
+}
+
+void Application::Terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+void Application::Restore() {
+    if (IsIconic(handle_)) ShowWindow(handle_, SW_RESTORE);
+    BringToFront();
+}
+
+void Application::BringToFront() {
+    HWND target = GetLastActivePopup(mainForm_ ? mainForm_->Handle() : handle_);
+    if (target && IsWindowVisible(target) && IsWindowEnabled(target)) SetForegroundWindow(target);
+}
+
+void Application::ShowException(const std::exception* e) {
+    const std::string text = e ? e->what() : "";
+    HWND owner = GetActiveWindow();
+    MessageBoxA(owner ? owner : handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void Application::HandleCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(&e);
+    } catch (...) {
+        ShowException(nullptr);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#include "ui/control.h"
+
+#include "ui/application.h"
+
+namespace ui {
+namespace {
+constexpr char kControlProp[] = "PixmoorControl";
+}
+
+HFONT DefaultFont() {
+    static HFONT font = [] {
+        NONCLIENTMETRICSA ncm{};
+        ncm.cbSize = sizeof ncm;
+        if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
+            return CreateFontIndirectA(&ncm.lfMessageFont);
+        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    }();
+    return font;
+}
+
+Control::~Control() {
+    if (hwnd_) {
+        RemovePropA(hwnd_, kControlProp);
+        DestroyWindow(hwnd_);
+    }
+}
+
+Control* Control::FromHandle(HWND hwnd) {
+    return hwnd ? static_cast<Control*>(GetPropA(hwnd, kControlProp)) : nullptr;
+}
+
+void Control::CreateControl(const char* windowClass, const CreateArgs& args, DWORD baseStyle) {
+    tag = args.tag;
+    hwnd_ = CreateWindowExA(args.exStyle, windowClass, args.caption.c_str(),
+                            WS_CHILD | WS_VISIBLE | baseStyle | args.style, args.rect.left, args.rect.top,
+                            args.rect.right - args.rect.left, args.rect.bottom - args.rect.top, args.parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
+                            Application::Get().Instance(), nullptr);
+    if (!hwnd_) return;
+    SetPropA(hwnd_, kControlProp, this);
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(args.font ? args.font : DefaultFont()), FALSE);
+}
+
+void Control::SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
+
+std::string Control::Text() const {
+    const int n = GetWindowTextLengthA(hwnd_);
+    std::string s(static_cast<size_t>(n) + 1, '\0');
+    GetWindowTextA(hwnd_, s.data(), n + 1);
+    s.resize(static_cast<size_t>(n));
+    return s;
+}
+
+void Control::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+bool Control::Visible() const { return (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
+void Control::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
+void Control::SetBounds(const RECT& r) {
+    MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+Button::Button(const CreateArgs& args) { CreateControl("BUTTON", args, BS_PUSHBUTTON | WS_TABSTOP); }
+bool Button::OnCommand(WORD code) {
+    if (code != BN_CLICKED || !OnClick) return false;
+    OnClick();
+    return true;
+}
+
+CheckBox::CheckBox(const CreateArgs& args) { CreateControl("BUTTON", args, BS_AUTOCHECKBOX | WS_TABSTOP); }
+bool CheckBox::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void CheckBox::SetChecked(bool checked) {
+    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+bool CheckBox::OnCommand(WORD code) {
+    if (code != BN_CLICKED || !OnClick) return false;
+    OnClick();
+    return true;
+}
+
+RadioButton::RadioButton(const CreateArgs& args, bool firstInGroup) {
+    CreateControl("BUTTON", args, BS_AUTORADIOBUTTON | WS_TABSTOP | (firstInGroup ? WS_GROUP : 0));
+}
+bool RadioButton::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void RadioButton::SetChecked(bool checked) {
+    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+bool RadioButton::OnCommand(WORD code) {
+    if (code != BN_CLICKED || !OnClick) return false;
+    OnClick();
+    return true;
+}
+
+Label::Label(const CreateArgs& args) { CreateControl("STATIC", args, 0); }
+
+Edit::Edit(const CreateArgs& args) {
+    CreateControl("EDIT", args, ES_AUTOHSCROLL | WS_TABSTOP);
+}
+bool Edit::OnCommand(WORD code) {
+    if (code != EN_CHANGE || !OnChange) return false;
+    OnChange();
+    return true;
+}
+
+}  // namespace ui

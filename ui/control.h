@@ -1,0 +1,92 @@
+#pragma once
+// Control: the base of the thin wrappers around standard controls. A control is made from a
+// CreateArgs struct; its parent form reflects WM_COMMAND and WM_NOTIFY back to it, so a
+// button raises its own OnClick.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+struct CreateArgs {
+    HWND parent = nullptr;
+    RECT rect{0, 0, 75, 25};     // in the parent's client coordinates
+    std::string caption;
+    DWORD style = 0;             // added to WS_CHILD | WS_VISIBLE
+    DWORD exStyle = 0;
+    int id = 0;
+    int tag = 0;
+    HFONT font = nullptr;        // null: the default GUI font
+};
+
+class Control {
+public:
+    Control() = default;
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    HWND Handle() const { return hwnd_; }
+    int tag = 0;
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetVisible(bool visible);
+    bool Visible() const;
+    void SetEnabled(bool enabled);
+    void SetBounds(const RECT& r);
+
+    // Reflected notifications; return true when handled.
+    virtual bool OnCommand(WORD /*code*/) { return false; }
+    virtual bool OnNotify(NMHDR* /*hdr*/, LRESULT& /*result*/) { return false; }
+
+    static Control* FromHandle(HWND hwnd);
+
+protected:
+    void CreateControl(const char* windowClass, const CreateArgs& args, DWORD baseStyle);
+    HWND hwnd_ = nullptr;
+};
+
+// Default GUI font of the program's windows ("MS Sans Serif"-like, 8 pt).
+HFONT DefaultFont();
+
+class Button : public Control {
+public:
+    explicit Button(const CreateArgs& args);
+    std::function<void()> OnClick;
+    bool OnCommand(WORD code) override;
+};
+
+class CheckBox : public Control {
+public:
+    explicit CheckBox(const CreateArgs& args);
+    bool Checked() const;
+    void SetChecked(bool checked);
+    std::function<void()> OnClick;
+    bool OnCommand(WORD code) override;
+};
+
+class RadioButton : public Control {
+public:
+    // firstInGroup starts a new radio group (WS_GROUP).
+    RadioButton(const CreateArgs& args, bool firstInGroup = false);
+    bool Checked() const;
+    void SetChecked(bool checked);
+    std::function<void()> OnClick;
+    bool OnCommand(WORD code) override;
+};
+
+class Label : public Control {
+public:
+    explicit Label(const CreateArgs& args);  // style SS_LEFT by default; pass SS_CENTER etc.
+};
+
+class Edit : public Control {
+public:
+    explicit Edit(const CreateArgs& args);
+    std::function<void()> OnChange;
+    bool OnCommand(WORD code) override;
+};
+
+}  // namespace ui
