@@ -63,3 +63,10 @@ void TMainForm::FormClose(ui::CloseAction& action) {
     // Every close ends the program for now; the tray and the close question refine this.
     action = ui::CloseAction::Free;
 }
+
+void TMainForm::ShowOutputMode(int) {}
+void TMainForm::ShowOutputFlags(bool, bool, bool) {}
+void TMainForm::ApplyToolbarLayout(const TToolbarLayout&) {}
+TToolbarLayout TMainForm::CurrentToolbarLayout() const { return {}; }
+void TMainForm::SetToolHint(int, const std::string&) {}
+void TMainForm::SetTrayMenuAttached(bool) {}

@@ -5,6 +5,9 @@
 // window_pick.cpp (the pick highlighter and OnHookMouse), hotkeys.cpp (hook library binding).
 #include <windows.h>
 
+#include <string>
+
+#include "settings/core/toolbar_layout.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
@@ -33,7 +36,8 @@ public:
     // Capture controller.
     void StartCapture(int mode);
 
-    // Window pick (modes 2 and 6).
+    // Window pick (modes 2 and 6): ArmWindowPick runs the arming steps of StartCapture.
+    void ArmWindowPick(int mode);
     void Timer1Timer();
     void HighlightWindow(HWND w);
     void UnhighlightWindow(HWND w);
@@ -44,6 +48,17 @@ public:
     void RemoveHotkeys();
     void OnHookKey(WPARAM key, LPARAM info);
     void OnHookPaint();
+
+    // Settings shown by the window: the output menu's radio item whose Tag equals the mode
+    // (none for a mode outside 0-8), its three check items, the toolbar layout and hints.
+    void ShowOutputMode(int mode);
+    void ShowOutputFlags(bool captureMouse, bool autoBorder, bool autoWatermark);
+    void ApplyToolbarLayout(const TToolbarLayout& layout);
+    TToolbarLayout CurrentToolbarLayout() const;
+    void SetToolHint(int tag, const std::string& hint);
+    // The tray icon's menu and hint are withdrawn while the preview window or the options
+    // dialog runs, and given back afterwards.
+    void SetTrayMenuAttached(bool attached);
 
     // Second starts.
     void OnShowInstance();

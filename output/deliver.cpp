@@ -1,0 +1,3 @@
+#include "output/deliver.h"
+
+void DeliverCapture(gfx::Bitmap24&) {}
