@@ -5,13 +5,12 @@
 
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "settings/win_ini_store.h"
 
 void RefreshImageFolder() {
-    const std::string config = TheProjectDir().DataDir + "\\Config.ini";
-    char buffer[MAX_PATH * 2] = {};
-    GetPrivateProfileStringA("OutPut", "ImageDir", "0", buffer, sizeof buffer, config.c_str());
-    std::string folder = buffer;
+    WinIniStore config = WinIniStore::InDataDir("Config.ini");
+    std::string folder = config.ReadString("OutPut", "ImageDir", "0");
     if (!DirectoryExists(folder)) folder = GetSpecialFolder(CSIDL_PERSONAL) + "\\Valdrem\\Pixmoor";
     TheProjectDir().SetImageDir(folder);
-    WritePrivateProfileStringA("OutPut", "ImageDir", TheProjectDir().ImageDir.c_str(), config.c_str());
+    config.WriteString("OutPut", "ImageDir", TheProjectDir().ImageDir);
 }
