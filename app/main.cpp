@@ -15,6 +15,7 @@
 #include "app/main_form.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "output/ask_form.h"
 #include "ui/application.h"
 
 namespace {
@@ -40,12 +41,17 @@ std::string FirstArgument() {
 // are destroyed in reverse order.
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TAsk> ask;
 
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        ask = std::make_unique<TAsk>(main->Handle());
     }
-    ~ProgramForms() { main.reset(); }
+    ~ProgramForms() {
+        ask.reset();
+        main.reset();
+    }
 };
 
 }  // namespace
