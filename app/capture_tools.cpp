@@ -42,14 +42,20 @@ void DrawCursor(gfx::Bitmap24& bitmap, int originX, int originY) {
     CURSORINFO info{};
     info.cbSize = sizeof info;
     if (!GetCursorInfo(&info) || !info.hCursor) return;
+    HCURSOR cursor = info.hCursor;
     ICONINFO icon{};
-    if (!GetIconInfo(info.hCursor, &icon)) return;
+    if (!GetIconInfo(cursor, &icon)) {
+        // Some systems (Wine) keep a cursor's image in the process that loaded it, so the
+        // cursor of another program's window cannot be read: show the standard arrow there.
+        cursor = LoadCursor(nullptr, IDC_ARROW);
+        if (!GetIconInfo(cursor, &icon)) return;
+    }
     // GetIconInfo hands out copies of the cursor's bitmaps: they are ours to free.
     ui::BitmapHandle mask(icon.hbmMask);
     ui::BitmapHandle color(icon.hbmColor);
     ui::DibSection canvas(bitmap);
     DrawIconEx(canvas.Dc(), info.ptScreenPos.x - static_cast<int>(icon.xHotspot) - originX,
-               info.ptScreenPos.y - static_cast<int>(icon.yHotspot) - originY, info.hCursor, 0, 0, 0, nullptr,
+               info.ptScreenPos.y - static_cast<int>(icon.yHotspot) - originY, cursor, 0, 0, 0, nullptr,
                DI_NORMAL);
     canvas.CopyTo(bitmap);
 }
