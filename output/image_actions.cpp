@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "output/core/file_naming.h"
@@ -26,7 +27,12 @@ bool SaveImageAs(HWND owner, const gfx::Bitmap24& image, SaveDialogMemory& memor
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.lpstrInitialDir = memory.folder.empty() ? nullptr : memory.folder.c_str();
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
-    if (!GetSaveFileNameA(&ofn)) return false;
+    if (!GetSaveFileNameA(&ofn)) {
+        // A dialog that could not open is an error, not the user's cancel.
+        if (const DWORD error = CommDlgExtendedError())
+            throw std::runtime_error("The save dialog failed (error " + std::to_string(error) + ")");
+        return false;
+    }
 
     const std::string chosen = file.data();
     memory.folder = FolderPart(chosen);

@@ -23,6 +23,7 @@ TImageViewer::TImageViewer(HWND parent, const RECT& rect) {
     f.owner = parent;
     f.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     CreateWindowFrom(f);
+    ShowWindow(hwnd_, SW_SHOWNA);  // forms are created hidden
     Resized();
 }
 

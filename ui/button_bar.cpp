@@ -23,6 +23,7 @@ ButtonBar::ButtonBar(const ButtonBarArgs& args) : args_(args) {
     f.owner = args.parent;
     f.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     CreateWindowFrom(f);
+    ShowWindow(hwnd_, SW_SHOWNA);  // forms are created hidden
 }
 
 ButtonBar::~ButtonBar() {
