@@ -20,7 +20,10 @@ class TWinSettingsSystem : public ISettingsSystem {
 public:
     bool DirectoryExists(const std::string& path) const override { return ::DirectoryExists(path); }
     std::string DefaultImageFolder() const override {
-        return GetSpecialFolder(CSIDL_PERSONAL) + "\\Valdrem\\Pixmoor";
+        // The shell may hand the documents folder back with a trailing backslash.
+        std::string documents = GetSpecialFolder(CSIDL_PERSONAL);
+        while (!documents.empty() && documents.back() == '\\') documents.pop_back();
+        return documents + "\\Valdrem\\Pixmoor";
     }
     std::string SetImageDir(const std::string& path) override {
         TheProjectDir().SetImageDir(path);
