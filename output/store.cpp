@@ -28,8 +28,7 @@ bool NameTaken(const std::string& path) { return GetFileAttributesA(path.c_str()
 std::string StoreCapture(gfx::Bitmap24& bitmap) {
     AddAutomaticEffects(bitmap);
     RefreshImageFolder();
-    // Without a loaded format the extension is still empty: store as the default BMP.
-    const std::string extension = AppSettings.DefaultExtension.empty() ? ".bmp" : AppSettings.DefaultExtension;
+    const std::string& extension = AppSettings.DefaultExtension;
     const std::string path = FirstFreeNumberedName(TheProjectDir().ImageDir, extension, &NameTaken);
     ui::SaveImageFile(bitmap, path, gfx::ImageFormatForExtension(extension));
     return path;
