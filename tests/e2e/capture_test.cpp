@@ -102,10 +102,13 @@ TEST(Capture, CaptureMouseDrawsTheCursorWhereItIs) {
     CaptureSession session(CaptureOptions{.output = 2, .format = 2, .captureMouse = true});
     session.Start();
     ASSERT_TRUE(pattern.BringToFront());
-    SetCursorPos(150, 80);
+    MoveMouse(150, 80);
+    // The window under the pointer has set its cursor.
     ASSERT_TRUE(WaitFor([] {
-        POINT p;
-        return GetCursorPos(&p) && p.x == 150 && p.y == 80;
+        CURSORINFO info{};
+        info.cbSize = sizeof info;
+        return GetCursorInfo(&info) && info.hCursor && (info.flags & CURSOR_SHOWING) && info.ptScreenPos.x == 150 &&
+               info.ptScreenPos.y == 80;
     }));
     RECT r;
     GetWindowRect(pattern.hwnd, &r);
