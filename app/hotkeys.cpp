@@ -43,7 +43,9 @@ void ReadHotkeyTable(const IniStore& ini, THotkeyTable& table) {
     table = read;
 }
 
-bool KeyIsDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+// The state now, not this thread's queue state: the library's message is retrieved ahead of
+// the modifier presses still waiting in our input queue, so GetKeyState can miss them.
+bool KeyIsDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -61,13 +63,16 @@ void TMainForm::OnHookKey(WPARAM key, LPARAM info) {
     // The library's lParam points into our own (not large-address-aware) address space, so a
     // set top bit means the message did not come from it.
     if (static_cast<DWORD>(info) & 0x80000000u) return;
-    // StartCapture runs nested message loops and may reload the table: re-read the count at
-    // every step, and keep scanning after a match.
+    // The modifiers are read once, as the key arrives: a capture started by an earlier entry
+    // runs nested message loops during which the user lets go of the keys, and a later entry
+    // with the same combination must still fire.
+    int mask = 0;
+    if (KeyIsDown(VK_CONTROL)) mask |= 1;
+    if (KeyIsDown(VK_MENU)) mask |= 2;
+    if (KeyIsDown(VK_SHIFT)) mask |= 4;
+    // StartCapture may reload the table: re-read the count at every step, and keep scanning
+    // after a match.
     for (int i = 0; i < AppSettings.Hotkeys.Count && i < kMaxHotkeys; ++i) {
-        int mask = 0;
-        if (KeyIsDown(VK_CONTROL)) mask |= 1;
-        if (KeyIsDown(VK_MENU)) mask |= 2;
-        if (KeyIsDown(VK_SHIFT)) mask |= 4;
         const THotkeyTable& t = AppSettings.Hotkeys;
         if (mask == t.Masks[i] && static_cast<int>(key) == t.KeyCodes[i] && HotkeysEnabled) StartCapture(i);
     }

@@ -20,7 +20,10 @@ HHOOK g_paintHook;
 HWND g_paintTarget;
 bool g_paintAwaited;
 
-bool KeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+// The key state at the time of the event. GetKeyState would give this thread's queue state,
+// which lags until the thread has retrieved the modifier presses: combinations typed quickly,
+// or while one of the program's own windows has the focus, were missed with it.
+bool KeyDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
 int ModifierMask() {
     int mask = 0;
