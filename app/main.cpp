@@ -15,6 +15,7 @@
 #include "app/main_form.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "settings/settings.h"
 #include "ui/application.h"
 
 namespace {
@@ -44,6 +45,9 @@ struct ProgramForms {
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        // The settings into AppSettings and the main window; a malformed value is reported
+        // and start-up goes on with what was read before it.
+        ui::Guarded([] { LoadSettings(); });
     }
     ~ProgramForms() { main.reset(); }
 };
@@ -65,6 +69,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string dataDir = DataFolderFor(ProgramFilePath(), GetSpecialFolder(CSIDL_LOCAL_APPDATA));
     TheProjectDir().SetDataDir(dataDir);
     ForceDirectories(dataDir);
+    // A first run's settings, before the main window reads TIFirst and the hotkeys.
+    WriteFirstRunSettings();
 
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LINK_CLASS};
