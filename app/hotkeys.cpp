@@ -1,32 +1,17 @@
 // Hotkeys: the hotkey table read from HotKey.ini and handed to the hook library, and the main
 // window's handling of the library's key and paint messages.
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "app/hook_library.h"
 #include "app/main_form.h"
 #include "settings/core/app_settings.h"
+#include "settings/core/strict_int.h"
 #include "settings/win_ini_store.h"
 #include "ui/application.h"
 
 namespace {
 
-// The framework's strict integer conversion: optional sign and decimal digits, nothing else.
-int StrictInt(const std::string& text) {
-    const char* s = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(s, &end, 10);
-    const bool digitsOnly = !text.empty() && text.find_first_of(" \t\r\n") == std::string::npos;
-    if (!digitsOnly || end == s || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        throw std::runtime_error("'" + text + "' is not a valid integer value");
-    return static_cast<int>(value);
-}
-
-int ReadInt(const IniStore& ini, const std::string& key) { return StrictInt(ini.ReadString("HotKey", key, "0")); }
+int ReadInt(const IniStore& ini, const std::string& key) { return ReadInteger(ini, "HotKey", key); }
 
 // Reads the whole table or throws the conversion error, leaving `table` untouched. The table
 // and the library's list hold 99 entries: a larger Count keeps the first 99, a negative one none.

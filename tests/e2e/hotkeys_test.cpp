@@ -209,7 +209,13 @@ TEST(Hotkeys, MalformedHotKeyFileShowsTheConversionErrorAndTheProgramRuns) {
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(b.program.Proc().Id())) != nullptr; }));
     EXPECT_NE(DialogText(box).find("'5x' is not a valid integer value"), std::string::npos) << DialogText(box);
-    ClickDialogButton(box, "OK");
+    // The settings loader reads the same file and may say so too.
+    for (int i = 0; i < 3 && box; ++i) {
+        ClickDialogButton(box, "OK");
+        WaitFor([&] { return !IsWindow(box); }, 3000);
+        Pause(500);
+        box = FindMessageBox(b.program.Proc().Id());
+    }
     EXPECT_TRUE(b.program.WaitMainWindowVisible());
     EXPECT_TRUE(b.program.Proc().Running());
 }
