@@ -15,6 +15,7 @@
 #include "app/main_form.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "output/ask_form.h"
 #include "settings/settings.h"
 #include "ui/application.h"
 
@@ -41,15 +42,21 @@ std::string FirstArgument() {
 // are destroyed in reverse order.
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TAsk> ask;
 
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        // The output preview window right after it.
+        ask = std::make_unique<TAsk>(main->Handle());
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.
         ui::Guarded([] { LoadSettings(); });
     }
-    ~ProgramForms() { main.reset(); }
+    ~ProgramForms() {
+        ask.reset();
+        main.reset();
+    }
 };
 
 }  // namespace
