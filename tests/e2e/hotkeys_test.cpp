@@ -129,6 +129,36 @@ TEST(Hotkeys, ClaimedCombinationRunsFullCaptureOnceAndNeverReachesTheFocusedWind
     EXPECT_TRUE(b.MainVisible());
 }
 
+TEST(Hotkeys, HotkeyIsIgnoredWhileThePreviewWindowIsOpen) {
+    HotkeyBench b;
+    b.folder.WriteIni("Config.ini", "OutPut", "OutPut", "0");  // Ask: the preview window
+    b.SetHotkeys({{VK_F1, kCtrl | kShift}}, 1);
+    b.Start();
+
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    auto previews = [&] { return WindowsOfProcess(b.program.Proc().Id(), "TAsk"); };
+    ASSERT_TRUE(WaitFor([&] { return previews().size() == 1; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return b.ImageCount() == 1; }, 5000));
+
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    Pause(1500);
+    EXPECT_EQ(previews().size(), 1u);
+    EXPECT_EQ(b.ImageCount(), 1);
+    EXPECT_FALSE(b.FixtureGot("key 112")) << "the combination is still claimed: " << b.FixtureLog();
+
+    // Once the preview has closed, the hotkey works again.
+    PostMessageA(previews().front(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return previews().empty(); }, 5000));
+    ASSERT_TRUE(b.program.WaitMainWindowVisible(5000));
+    b.Focus();
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    EXPECT_TRUE(WaitFor([&] { return b.ImageCount() == 2; }, 15000));
+    if (!previews().empty()) PostMessageA(previews().front(), WM_CLOSE, 0, 0);
+}
+
 TEST(Hotkeys, CombinationWorksWhileTheToolbarHasTheFocus) {
     HotkeyBench b;
     b.SetHotkeys({{VK_F1, kCtrl | kShift}}, 1);
