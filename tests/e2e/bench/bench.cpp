@@ -297,8 +297,9 @@ void PressKeys(std::initializer_list<WORD> keys) {
 }
 
 void MoveMouse(int x, int y) {
-    SendMouse(MOUSEEVENTF_MOVE, x, y);
+    // Position first: under Wine a lone absolute move can be undone by the X pointer shortly after.
     SetCursorPos(x, y);
+    SendMouse(MOUSEEVENTF_MOVE, x, y);
 }
 
 void Click(int x, int y, bool right) {
