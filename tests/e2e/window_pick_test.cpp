@@ -3,6 +3,7 @@
 // the picking click never reaches the window beneath.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,23 +16,9 @@ namespace {
 
 constexpr WORD kPickKey = VK_F3;  // Ctrl+Shift+F3 starts Window capture (hotkey index 2)
 
-// Puts the cursor at (x, y) to stay. Wine takes the cursor back to the X server's pointer
-// position at the next GetCursorPos unless SetCursorPos itself moved it (which warps the X
-// pointer), so the SetCursorPos comes before the injected move.
-void PointAt(int x, int y) {
-    SetCursorPos(x, y);
-    MoveMouse(x, y);
-}
-
-void ClickAt(int x, int y, bool right = false) {
-    PointAt(x, y);
-    Click(x, y, right);
-}
-
 class PickBench {
 public:
     PickBench() {
-        CopyFileA(FixturePath("pattern_window.exe").c_str(), folder.File("pattern_window.exe").c_str(), FALSE);
         CreateDirectoryA(ImageDir().c_str(), nullptr);
         folder.WriteIni("Config.ini", "OutPut", "ImageDir", ImageDir());
         folder.WriteIni("Config.ini", "OutPut", "OutPut", "2");  // Auto Save
@@ -51,18 +38,14 @@ public:
     void Start() {
         program.Start();
         ASSERT_TRUE(program.WaitMainWindowVisible());
-        fixture = Process::Start(folder.File("pattern_window.exe"), "200 150 400 300 Pick --button", folder.Path());
-        ASSERT_TRUE(WaitFor([&] { return FixtureWindow() != nullptr; }));
-        HWND w = FixtureWindow();
-        ASSERT_TRUE(WaitFor([&] { SetForegroundWindow(w); return GetForegroundWindow() == w; }, 5000, 200));
+        fixture = std::make_unique<PatternWindow>(200, 150, 400, 300, "Pick --button", &folder);
+        ASSERT_NE(fixture->hwnd, nullptr);
+        ASSERT_TRUE(fixture->BringToFront());
         Pause(300);
     }
 
-    HWND FixtureWindow() const {
-        std::vector<HWND> w = WindowsOfProcess(fixture.Id(), "PixmoorPatternFixture");
-        return w.empty() ? nullptr : w.front();
-    }
-    HWND FixtureButton() const { return FindWindowExA(FixtureWindow(), nullptr, "Button", nullptr); }
+    HWND FixtureWindow() const { return fixture->hwnd; }
+    HWND FixtureButton() const { return fixture->Button(); }
     RECT RectOf(HWND w) const {
         RECT r{};
         GetWindowRect(w, &r);
@@ -101,33 +84,16 @@ public:
                IsRed(shot.GetPixel(w / 2, 1)) && IsRed(shot.GetPixel(w / 2, h - 2));
     }
 
-    std::string FixtureLog() const {
-        std::string log;
-        for (char c : folder.ReadText("pattern_window.log"))
-            if (c != '\r') log += c;
-        return log;
-    }
-    bool FixtureGot(const std::string& line) const {
-        return ("\n" + FixtureLog()).find("\n" + line + "\n") != std::string::npos;
-    }
+    std::string FixtureLog() const { return fixture->Log(); }
+    bool FixtureGot(const std::string& line) const { return fixture->Got(line); }
     std::string ImageDir() const { return folder.Path() + "images"; }
-    std::vector<std::string> Images() const {
-        std::vector<std::string> files;
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA((ImageDir() + "\\*").c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return files;
-        do {
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(ImageDir() + "\\" + fd.cFileName);
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return files;
-    }
+    std::vector<std::string> Images() const { return FilesIn(ImageDir()); }
     bool MainVisible() const { return IsWindowVisible(program.MainWindow()) != FALSE; }
 
     // After a pick the mouse hook is gone: a right click reaches the fixture again.
     void ExpectRightClickReachesFixture() {
         const RECT r = RectOf(FixtureWindow());
-        Send([r] { ClickAt(r.left + 60, r.top + 120, true); });
+        Send([r] { Click(r.left + 60, r.top + 120, true); });
         WaitSent();
         EXPECT_TRUE(WaitFor([&] { return FixtureGot("rbuttondown") && FixtureGot("rbuttonup"); }, 5000))
             << FixtureLog();
@@ -135,7 +101,7 @@ public:
 
     ProgramFolder folder;
     Program program{folder};
-    Process fixture;
+    std::unique_ptr<PatternWindow> fixture;
 
 private:
     std::vector<std::thread> senders_;
@@ -151,10 +117,10 @@ TEST(WindowPick, LeftClickOnAChildControlCapturesExactlyThatControl) {
     const RECT r = b.RectOf(button);
     b.ArmPick();
 
-    PointAt(r.left + 60, r.top + 20);
+    MoveMouse(r.left + 60, r.top + 20);
     ASSERT_TRUE(WaitFor([&] { return b.FrameShown(r); }, 3000)) << "no red frame on the button";
     SaveScreenshot("WindowPick.RedFrameOnButton");
-    b.Send([r] { ClickAt(r.left + 60, r.top + 20); });
+    b.Send([r] { Click(r.left + 60, r.top + 20); });
     b.WaitSent();
 
     ASSERT_TRUE(WaitFor([&] { return b.Images().size() == 1; }, 10000));
@@ -164,7 +130,7 @@ TEST(WindowPick, LeftClickOnAChildControlCapturesExactlyThatControl) {
     EXPECT_EQ(image.Width(), r.right - r.left);
     EXPECT_EQ(image.Height(), r.bottom - r.top);
     // The button as it looks on the screen, without the frame (the cursor is not drawn).
-    PointAt(r.right + 200, r.bottom + 150);
+    MoveMouse(r.right + 200, r.bottom + 150);
     Pause(300);
     const gfx::Bitmap24 onScreen = GrabRect(r);
     EXPECT_LT(CountDifferentPixels(image, onScreen), (r.right - r.left) * (r.bottom - r.top) / 20);
@@ -183,13 +149,13 @@ TEST(WindowPick, FrameBlinksAndMovesToTheNextWindow) {
     const RECT windowRect = b.RectOf(b.FixtureWindow());
     b.ArmPick();
 
-    PointAt(buttonRect.left + 60, buttonRect.top + 20);
+    MoveMouse(buttonRect.left + 60, buttonRect.top + 20);
     ASSERT_TRUE(WaitFor([&] { return b.FrameShown(buttonRect); }, 3000));
     // 600 ms on, 600 ms off.
     EXPECT_TRUE(WaitFor([&] { return !b.FrameShown(buttonRect); }, 2000, 20));
     EXPECT_TRUE(WaitFor([&] { return b.FrameShown(buttonRect); }, 2000, 20));
 
-    PointAt(windowRect.left + 300, windowRect.top + 200);
+    MoveMouse(windowRect.left + 300, windowRect.top + 200);
     ASSERT_TRUE(WaitFor([&] { return b.FrameShown(windowRect); }, 3000)) << "the frame did not follow";
     SaveScreenshot("WindowPick.RedFrameOnWindow");
     EXPECT_FALSE(b.FrameShown(buttonRect));
@@ -207,13 +173,13 @@ TEST(WindowPick, RightClickOrEscEndsThePickWithNothingCapturedOrDelivered) {
         b.Start();
         const RECT r = b.RectOf(b.FixtureWindow());
         b.ArmPick();
-        PointAt(r.left + 300, r.top + 200);
+        MoveMouse(r.left + 300, r.top + 200);
         ASSERT_TRUE(WaitFor([&] { return b.FrameShown(r); }, 3000));
 
         if (byEsc)
             b.Send([] { KeyDown(VK_ESCAPE); KeyUp(VK_ESCAPE); });
         else
-            b.Send([r] { ClickAt(r.left + 300, r.top + 200, true); });
+            b.Send([r] { Click(r.left + 300, r.top + 200, true); });
         b.WaitSent();
         EXPECT_TRUE(b.program.WaitMainWindowVisible(5000));
         Pause(500);
@@ -231,9 +197,9 @@ TEST(WindowPick, WithoutShowToolsBarTheToolbarStaysHiddenAfterThePick) {
     b.Start();
     const RECT r = b.RectOf(b.FixtureWindow());
     b.ArmPick();
-    PointAt(r.left + 300, r.top + 200);
+    MoveMouse(r.left + 300, r.top + 200);
     ASSERT_TRUE(WaitFor([&] { return b.FrameShown(r); }, 3000));
-    b.Send([r] { ClickAt(r.left + 300, r.top + 200); });
+    b.Send([r] { Click(r.left + 300, r.top + 200); });
     b.WaitSent();
     ASSERT_TRUE(WaitFor([&] { return b.Images().size() == 1; }, 10000));
     Pause(500);
