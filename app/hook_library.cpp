@@ -80,15 +80,16 @@ bool SetPaintHook(HMODULE library, HWND target) {
     return fn != nullptr;
 }
 
-bool SetKeyList(const THotkeyTable& table) {
+bool SetKeyList(const int* keys, const int* masks, int count) {
     auto fn = Find<KeyListProc>(Load(), "SetKeyList");
     if (!fn) return false;
-    int count = table.Count;
     if (count < 0) count = 0;
     if (count > kMaxHotkeys) count = kMaxHotkeys;
-    fn(table.KeyCodes, table.Masks, count);
+    fn(keys, masks, count);
     return true;
 }
+
+bool SetKeyList(const THotkeyTable& table) { return SetKeyList(table.KeyCodes, table.Masks, table.Count); }
 
 bool SetMouse(int mode) {
     auto fn = Find<ModeProc>(Load(), "SetMouse");

@@ -26,6 +26,7 @@ bool RemovePaintHook(HMODULE library);
 // Load without keeping the handle; skipped silently when the library or export is missing.
 // The library copies the list. Returns whether the call was made.
 bool SetKeyList(const THotkeyTable& table);
+bool SetKeyList(const int* keys, const int* masks, int count);  // count clamped to 0..99
 bool SetMouse(int mode);
 
 // The once-per-run notice that hotkeys and window picks are unavailable; `exportName` names

@@ -44,6 +44,43 @@ private:
     F f_;
 };
 
+// The surface of a window (frame included) to read from and draw on: the window DC of its
+// top-level window, unclipped by children, with the origin moved to the window's corner. A
+// child control of another program has no usable DC of its own under Wine (copies came back
+// black, drawings vanished); its top-level window's DC shows the same pixels everywhere.
+class WindowSurface {
+public:
+    explicit WindowSurface(HWND w) {
+        if (!GetWindowRect(w, &rect_)) return;
+        root_ = GetAncestor(w, GA_ROOT);
+        if (!root_) root_ = w;
+        RECT rootRect;
+        if (!GetWindowRect(root_, &rootRect)) return;
+        dc_ = GetDCEx(root_, nullptr, DCX_WINDOW | DCX_CACHE);
+        x_ = rect_.left - rootRect.left;
+        y_ = rect_.top - rootRect.top;
+    }
+    ~WindowSurface() {
+        if (dc_) ReleaseDC(root_, dc_);
+    }
+    WindowSurface(const WindowSurface&) = delete;
+    WindowSurface& operator=(const WindowSurface&) = delete;
+
+    explicit operator bool() const { return dc_ != nullptr && Width() > 0 && Height() > 0; }
+    HDC Dc() const { return dc_; }
+    int X() const { return x_; }  // the window's corner on Dc()
+    int Y() const { return y_; }
+    int Width() const { return rect_.right - rect_.left; }
+    int Height() const { return rect_.bottom - rect_.top; }
+    const RECT& ScreenRect() const { return rect_; }
+
+private:
+    RECT rect_{};
+    HWND root_ = nullptr;
+    HDC dc_ = nullptr;
+    int x_ = 0, y_ = 0;
+};
+
 }  // namespace
 
 void TMainForm::ArmWindowPick(int mode) {
@@ -92,23 +129,20 @@ void TMainForm::Timer1Timer() {
 
 void TMainForm::HighlightWindow(HWND w) {
     HighlightedWindow = w;
-    RECT r;
-    if (!GetWindowRect(w, &r)) return;
-    const int width = r.right - r.left, height = r.bottom - r.top;
-    if (width <= 0 || height <= 0) return;
+    WindowSurface surface(w);
+    if (!surface) return;
+    const int width = surface.Width(), height = surface.Height();
     // Draw on a copy and put it back in one blit: the window is not told, and repaints itself
     // when the frame is taken away.
-    ui::WindowDc dc(w, ui::WindowDc::Area::Window);
-    if (!dc) return;
     ui::DibSection copy(width, height);
-    BitBlt(copy.Dc(), 0, 0, width, height, dc.Get(), 0, 0, SRCCOPY);
+    BitBlt(copy.Dc(), 0, 0, width, height, surface.Dc(), surface.X(), surface.Y(), SRCCOPY);
     ui::PenHandle pen(CreatePen(PS_SOLID, 5, RGB(255, 0, 0)));
     {
         ui::SelectScope usePen(copy.Dc(), pen.Get());
         ui::SelectScope hollow(copy.Dc(), GetStockObject(NULL_BRUSH));
         Rectangle(copy.Dc(), 0, 0, width, height);
     }
-    BitBlt(dc.Get(), 0, 0, width, height, copy.Dc(), 0, 0, SRCCOPY);
+    BitBlt(surface.Dc(), surface.X(), surface.Y(), width, height, copy.Dc(), 0, 0, SRCCOPY);
 }
 
 void TMainForm::UnhighlightWindow(HWND w) {
@@ -151,12 +185,14 @@ void TMainForm::OnHookMouse(WPARAM m) {
         return;
     }
     if (AppSettings.PlaySound) PlayShutterSound();
+    if (!w) return;
     RECT r{};
-    if (!w || !GetWindowRect(w, &r)) return;
     gfx::Bitmap24 bitmap;
     {
-        ui::WindowDc dc(w, ui::WindowDc::Area::Window);
-        bitmap = ui::CopyFromDc(dc.Get(), 0, 0, r.right - r.left, r.bottom - r.top);
+        WindowSurface surface(w);
+        if (!surface) return;
+        r = surface.ScreenRect();
+        bitmap = ui::CopyFromDc(surface.Dc(), surface.X(), surface.Y(), surface.Width(), surface.Height());
     }
     hooklib::SetMouseLM(HookLibrary);
     ScrollRunning = false;

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "app/hook_library.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
 #include "settings/auto_start.h"
@@ -33,14 +34,7 @@ public:
     void CreateAutoStartShortcut() override { ::CreateAutoStartShortcut(ProgramFilePath()); }
     void DeleteAutoStartShortcut() override { ::DeleteAutoStartShortcut(); }
     void SetKeyList(const int* keys, const int* masks, int count) override {
-        using SetKeyListProc = void(__stdcall*)(const int*, const int*, int);
-        HMODULE library = LoadLibraryA("Kestrix.dll");
-        if (!library) return;
-        if (auto proc = reinterpret_cast<SetKeyListProc>(reinterpret_cast<void*>(GetProcAddress(library, "SetKeyList"))))
-            proc(keys, masks, count);
-        // The main window holds its own reference while its key hook is installed; the list
-        // lives in the library for as long as that lasts.
-        FreeLibrary(library);
+        hooklib::SetKeyList(keys, masks, count);
     }
     std::string SystemKeyName(int code) const override { return ::SystemKeyName(code); }
 };

@@ -32,11 +32,9 @@ inline void WriteCaptureSettings(const ProgramFolder& folder, const CaptureOptio
     folder.WriteIni("Config.ini", "Interface", "ShowToolsBar", o.showToolsBar ? "1" : "0");
     folder.WriteIni("Config.ini", "Interface", "PlaySound", "0");
     folder.WriteIni("Config.ini", "Interface", "DelayTimeIndex", std::to_string(o.delayIndex));
-    folder.WriteIni("HotKey.ini", "HotKey", "Count", "8");
-    for (int i = 0; i < 8; ++i) {
-        folder.WriteIni("HotKey.ini", "HotKey", "HotKey" + std::to_string(i), std::to_string(VK_F1 + i));
-        folder.WriteIni("HotKey.ini", "HotKey", "CASKey" + std::to_string(i), "0");
-    }
+    std::vector<std::pair<int, int>> hotkeys;
+    for (int i = 0; i < 8; ++i) hotkeys.push_back({VK_F1 + i, 0});
+    WriteHotkeys(folder, hotkeys, 8);
 }
 
 class CaptureSession {
@@ -63,17 +61,7 @@ public:
     bool WaitImage(const std::string& name, DWORD timeoutMs = 15000) const {
         return WaitFor([&] { return HasImage(name); }, timeoutMs);
     }
-    int FileCount() const {
-        WIN32_FIND_DATAA data;
-        HANDLE find = FindFirstFileA((imageDir_ + "*").c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE) return 0;
-        int n = 0;
-        do {
-            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++n;
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-        return n;
-    }
+    int FileCount() const { return static_cast<int>(FilesIn(imageDir_).size()); }
 
     ProgramFolder& Folder() { return folder_; }
     Program& Prog() { return program_; }
@@ -97,24 +85,5 @@ inline double MeanDifference(const gfx::Bitmap24& a, const gfx::Bitmap24& b) {
     }
     return sum / (3.0 * a.Width() * a.Height());
 }
-
-// A started pattern fixture window, found by its class.
-struct PatternWindow {
-    Process process;
-    HWND hwnd = nullptr;
-
-    PatternWindow(int x, int y, int w, int h) {
-        process = Process::Start(FixturePath("pattern_window.exe"),
-                                 std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
-                                     std::to_string(h));
-        WaitFor([&] { return !WindowsOfProcess(process.Id(), "PixmoorPatternFixture").empty(); });
-        auto windows = WindowsOfProcess(process.Id(), "PixmoorPatternFixture");
-        if (!windows.empty()) hwnd = windows.front();
-    }
-    bool BringToFront() {
-        SetForegroundWindow(hwnd);
-        return WaitFor([&] { return GetForegroundWindow() == hwnd; }, 5000);
-    }
-};
 
 }  // namespace e2e

@@ -124,7 +124,9 @@ TEST(Capture, CaptureMouseDrawsTheCursorWhereItIs) {
     ASSERT_TRUE(GetCursorInfo(&info));
     ICONINFO icon{};
     // Wine cannot read another process's cursor; the program then draws the arrow.
-    if (!GetIconInfo(info.hCursor, &icon)) ASSERT_TRUE(GetIconInfo(LoadCursor(nullptr, IDC_ARROW), &icon));
+    if (!GetIconInfo(info.hCursor, &icon)) {
+        ASSERT_TRUE(GetIconInfo(LoadCursor(nullptr, IDC_ARROW), &icon));
+    }
     BITMAP mask{};
     GetObjectA(icon.hbmMask, sizeof mask, &mask);
     const int cursorW = mask.bmWidth;

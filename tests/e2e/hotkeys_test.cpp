@@ -2,6 +2,7 @@
 // and the program runs the capture of the hotkey's index.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -21,7 +22,6 @@ constexpr int kCtrl = 1, kAlt = 2, kShift = 4;
 class HotkeyBench {
 public:
     HotkeyBench() {
-        CopyFileA(FixturePath("pattern_window.exe").c_str(), folder.File("pattern_window.exe").c_str(), FALSE);
         CreateDirectoryA(ImageDir().c_str(), nullptr);
         folder.WriteIni("Config.ini", "OutPut", "ImageDir", ImageDir());
         folder.WriteIni("Config.ini", "OutPut", "OutPut", "2");  // Auto Save
@@ -31,31 +31,17 @@ public:
         for (std::thread& t : senders_) t.join();
     }
 
-    void SetHotkeys(const std::vector<std::pair<int, int>>& entries, int count) {
-        folder.WriteIni("HotKey.ini", "HotKey", "Count", std::to_string(count));
-        for (size_t i = 0; i < entries.size(); ++i) {
-            folder.WriteIni("HotKey.ini", "HotKey", "HotKey" + std::to_string(i), std::to_string(entries[i].first));
-            folder.WriteIni("HotKey.ini", "HotKey", "CASKey" + std::to_string(i), std::to_string(entries[i].second));
-        }
-    }
+    void SetHotkeys(const std::vector<std::pair<int, int>>& entries, int count) { WriteHotkeys(folder, entries, count); }
 
     void Start() {
         program.Start();
         ASSERT_TRUE(program.WaitMainWindowVisible());
-        fixture = Process::Start(folder.File("pattern_window.exe"), "300 300 300 200", folder.Path());
-        ASSERT_TRUE(WaitFor([&] { return FixtureWindow() != nullptr; }));
+        fixture = std::make_unique<PatternWindow>(300, 300, 300, 200, "", &folder);
+        ASSERT_NE(fixture->hwnd, nullptr);
         Focus();
     }
 
-    HWND FixtureWindow() const {
-        std::vector<HWND> w = WindowsOfProcess(fixture.Id(), "PixmoorPatternFixture");
-        return w.empty() ? nullptr : w.front();
-    }
-    void Focus() {
-        HWND w = FixtureWindow();
-        SetForegroundWindow(w);
-        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w; }));
-    }
+    void Focus() { ASSERT_TRUE(fixture->BringToFront()); }
 
     // Presses the combination on a second thread: while the program captures, its hook (and so
     // SendInput) may wait for it. Like a person, it keeps the modifiers down a moment after the
@@ -73,32 +59,15 @@ public:
         senders_.clear();
     }
 
-    std::string FixtureLog() const {
-        std::string log;
-        for (char c : folder.ReadText("pattern_window.log"))
-            if (c != '\r') log += c;
-        return log;
-    }
-    bool FixtureGot(const std::string& line) const {
-        return ("\n" + FixtureLog()).find("\n" + line + "\n") != std::string::npos;
-    }
+    std::string FixtureLog() const { return fixture->Log(); }
+    bool FixtureGot(const std::string& line) const { return fixture->Got(line); }
     std::string ImageDir() const { return folder.Path() + "images"; }
-    int ImageCount() const {
-        int n = 0;
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA((ImageDir() + "\\*").c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return 0;
-        do {
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++n;
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return n;
-    }
+    int ImageCount() const { return static_cast<int>(FilesIn(ImageDir()).size()); }
     bool MainVisible() const { return IsWindowVisible(program.MainWindow()) != FALSE; }
 
     ProgramFolder folder;
     Program program{folder};
-    Process fixture;
+    std::unique_ptr<PatternWindow> fixture;
 
 private:
     std::vector<std::thread> senders_;
@@ -127,6 +96,36 @@ TEST(Hotkeys, ClaimedCombinationRunsFullCaptureOnceAndNeverReachesTheFocusedWind
     b.WaitSent();
     EXPECT_TRUE(WaitFor([&] { return b.FixtureGot("key 112"); }, 5000)) << b.FixtureLog();
     EXPECT_TRUE(b.MainVisible());
+}
+
+TEST(Hotkeys, HotkeyIsIgnoredWhileThePreviewWindowIsOpen) {
+    HotkeyBench b;
+    b.folder.WriteIni("Config.ini", "OutPut", "OutPut", "0");  // Ask: the preview window
+    b.SetHotkeys({{VK_F1, kCtrl | kShift}}, 1);
+    b.Start();
+
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    auto previews = [&] { return WindowsOfProcess(b.program.Proc().Id(), "TAsk"); };
+    ASSERT_TRUE(WaitFor([&] { return previews().size() == 1; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return b.ImageCount() == 1; }, 5000));
+
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    Pause(1500);
+    EXPECT_EQ(previews().size(), 1u);
+    EXPECT_EQ(b.ImageCount(), 1);
+    EXPECT_FALSE(b.FixtureGot("key 112")) << "the combination is still claimed: " << b.FixtureLog();
+
+    // Once the preview has closed, the hotkey works again.
+    PostMessageA(previews().front(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return previews().empty(); }, 5000));
+    ASSERT_TRUE(b.program.WaitMainWindowVisible(5000));
+    b.Focus();
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    EXPECT_TRUE(WaitFor([&] { return b.ImageCount() == 2; }, 15000));
+    if (!previews().empty()) PostMessageA(previews().front(), WM_CLOSE, 0, 0);
 }
 
 TEST(Hotkeys, CombinationWorksWhileTheToolbarHasTheFocus) {
