@@ -6,9 +6,16 @@
 
 #include <algorithm>
 
+#include "app/constants.h"
 #include "app/shell.h"
 #include "output/core/file_naming.h"
+#include "output/mapi_mail.h"
+#include "output/office.h"
 #include "output/output_images.h"
+#include "output/paint.h"
+#include "output/print_dialog.h"
+#include "output/recycle.h"
+#include "ui/application.h"
 #include "ui/handles.h"
 
 TAsk* AskForm = nullptr;
@@ -45,7 +52,16 @@ TAsk::TAsk(HWND owner) {
     // The actions in their order on the bar; each closes the window after its work.
     toolBar_->Add({"Save as", kImageSaveAs, kSaveAsButton, false, [this] { SaveAsClick(); }});
     toolBar_->Add({"Copy", kImageCopy, kCopyButton, false, [this] { CopyClick(); }});
+    toolBar_->Add({"Mail", kImageMail, kMailButton, false, [this] { MailClick(); }});
+    toolBar_->Add({"Print", kImagePrint, kPrintButton, false, [this] { PrintClick(); }});
+    toolBar_->Add({"Paint", kImagePaint, kPaintButton, false, [this] { PaintClick(); }});
+    toolBar_->Add({"Word", kImageWord, kWordButton, false, [this] { WordClick(); }});
+    toolBar_->Add({"PPT", kImagePowerPoint, kPowerPointButton, false, [this] { PowerPointClick(); }});
     toolBar_->Add({"Keep", kImageSave, kKeepButton, false, [this] { KeepClick(); }});
+    toolBar_->Add({"Delete", kImageDelete, kDeleteButton, true, [this] { DeleteClick(); }});
+    // Office outputs that are not installed are not offered.
+    toolBar_->SetButtonVisible(kWordButton, !FindWordPath().empty());
+    toolBar_->SetButtonVisible(kPowerPointButton, !FindPowerPointPath().empty());
 
     viewer_ = std::make_unique<TImageViewer>(hwnd_, RECT{0, kToolBarHeight, kClientWidth, kClientHeight - kStripHeight});
 
@@ -192,6 +208,39 @@ void TAsk::CopyClick() {
 }
 
 void TAsk::KeepClick() { Close(); }
+
+void TAsk::MailClick() {
+    ui::Form* main = ui::Application::Get().MainForm();
+    SendMapiMail(main ? main->Handle() : nullptr,
+                 {"To=", std::string("Subject=") + MakerHost, "Body=", "Attachment0=" + PreviewFile});
+    Close();
+}
+
+void TAsk::PrintClick() {
+    PrintImage(hwnd_, PreviewImage());
+    if (Visible()) Close();
+}
+
+void TAsk::PaintClick() {
+    OpenInPaint(hwnd_, PreviewFile);
+    Close();
+}
+
+// An automation error after the office program was reached propagates: the window stays.
+void TAsk::WordClick() {
+    InsertIntoWord(PreviewFile);
+    Close();
+}
+
+void TAsk::PowerPointClick() {
+    InsertIntoPowerPoint(PreviewFile);
+    Close();
+}
+
+void TAsk::DeleteClick() {
+    RecycleFile(hwnd_, PreviewFile);
+    Close();
+}
 
 void TAsk::ShowInFolder() {
     const std::string parameters = "/n,/select," + PreviewFile;

@@ -17,7 +17,10 @@
 class TAsk : public ui::Form {
 public:
     // Tags of the tool bar's buttons.
-    enum ButtonTag { kSaveAsButton = 1, kCopyButton, kKeepButton };
+    enum ButtonTag {
+        kSaveAsButton = 1, kCopyButton, kKeepButton,
+        kMailButton, kPrintButton, kPaintButton, kWordButton, kPowerPointButton, kDeleteButton
+    };
 
     explicit TAsk(HWND owner);
     ~TAsk() override;
@@ -38,6 +41,12 @@ public:
     void SaveAsClick();
     void CopyClick();
     void KeepClick();
+    void MailClick();
+    void PrintClick();
+    void PaintClick();
+    void WordClick();
+    void PowerPointClick();
+    void DeleteClick();
 
     ui::ButtonBar& ToolBar() { return *toolBar_; }
     TImageViewer& Viewer() { return *viewer_; }

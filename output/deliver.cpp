@@ -2,6 +2,8 @@
 
 #include "app/main_form.h"
 #include "output/ask_form.h"
+#include "output/office.h"
+#include "output/print_dialog.h"
 #include "output/store.h"
 #include "settings/core/app_settings.h"
 
@@ -62,6 +64,23 @@ void DeliverCapture(gfx::Bitmap24& bitmap) {
         case 3:  // Clipboard
             LoadPreview(bitmap);
             AskForm->CopyClick();
+            break;
+        case 4:  // Email: the stored file only, the picture is not loaded
+            AskForm->SetPreviewFile(StoreCapture(bitmap));
+            AskForm->MailClick();
+            break;
+        case 5:  // Printer: the capture as it came, no effects and no file
+            PrintImage(MainForm ? MainForm->Handle() : nullptr, bitmap);
+            break;
+        case 6:  // Paint
+            AskForm->SetPreviewFile(StoreCapture(bitmap));
+            AskForm->PaintClick();
+            break;
+        case 7:  // Word
+            InsertIntoWord(StoreCapture(bitmap));
+            break;
+        case 8:  // PowerPoint
+            InsertIntoPowerPoint(StoreCapture(bitmap));
             break;
         default:  // no such output: the capture is dropped
             break;
