@@ -22,6 +22,9 @@ export WINEARCH=win32
 # No Mono or Gecko downloads: the machine has no internet and the program needs neither.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 
+# Files the programs send to the recycle bin land in Wine's view of the desktop trash: keep
+# that inside the run's folder rather than the user's home.
+export XDG_DATA_HOME="$state_dir/xdg-data"
 template="$state_dir/wine-template"
 export WINEPREFIX="$state_dir/wine-run"
 xvfb_pid=""
@@ -54,7 +57,7 @@ if [ ! -f "$template/.ready" ]; then
   WINEPREFIX="$template" wineserver -w
   touch "$template/.ready"
 fi
-rm -rf "$WINEPREFIX"
+rm -rf "$WINEPREFIX" "$XDG_DATA_HOME"
 cp -a "$template" "$WINEPREFIX"
 rm -f "$WINEPREFIX/.ready"
 if [ "$screen" != 1024x768 ]; then
