@@ -95,8 +95,8 @@ TAsk::TAsk(HWND owner) {
     c.parent = hwnd_;
     c.style = BS_BITMAP;
     folderButton_ = std::make_unique<ui::Button>(c);
-    folderImage_ = OutputImageBitmap(kImageFolder, 16, GetSysColor(COLOR_BTNFACE));
-    SendMessageA(folderButton_->Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(folderImage_));
+    folderImage_.Reset(OutputImageBitmap(kImageFolder, 16, GetSysColor(COLOR_BTNFACE)));
+    SendMessageA(folderButton_->Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(folderImage_.Get()));
     folderButton_->OnClick = [this] { ShowInFolder(); };
 
     OnMessage(WM_SIZE, [this](WPARAM, LPARAM) { Layout(); return 0; });
@@ -120,7 +120,6 @@ TAsk::TAsk(HWND owner) {
 }
 
 TAsk::~TAsk() {
-    if (folderImage_) DeleteObject(folderImage_);
     if (AskForm == this) AskForm = nullptr;
 }
 

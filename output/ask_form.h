@@ -13,6 +13,7 @@
 #include "ui/button_bar.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/handles.h"
 
 class TAsk : public ui::Form {
 public:
@@ -67,7 +68,7 @@ private:
     HWND link_ = nullptr;
     HWND linkTip_ = nullptr;
     std::unique_ptr<ui::Button> folderButton_;
-    HBITMAP folderImage_ = nullptr;
+    ui::BitmapHandle folderImage_;
     SaveDialogMemory saveMemory_;
 };
 

@@ -7,14 +7,14 @@ namespace ui {
 bool CopyPictureToClipboard(const gfx::Bitmap24& picture, HWND owner) {
     if (picture.IsEmpty()) return false;
     // A device-dependent copy: the clipboard takes ownership of the handle.
-    HBITMAP copy = nullptr;
+    BitmapHandle copy;
     {
         DibSection dib(picture);
         WindowDc screen(nullptr);
-        copy = CreateCompatibleBitmap(screen.Get(), picture.Width(), picture.Height());
+        copy.Reset(CreateCompatibleBitmap(screen.Get(), picture.Width(), picture.Height()));
         if (!copy) return false;
         MemoryDcHandle dc(CreateCompatibleDC(screen.Get()));
-        SelectScope keep(dc.Get(), copy);
+        SelectScope keep(dc.Get(), copy.Get());
         BitBlt(dc.Get(), 0, 0, picture.Width(), picture.Height(), dib.Dc(), 0, 0, SRCCOPY);
     }
     // Another program may hold the clipboard for a moment.
@@ -23,14 +23,11 @@ bool CopyPictureToClipboard(const gfx::Bitmap24& picture, HWND owner) {
         opened = OpenClipboard(owner) != FALSE;
         if (!opened) Sleep(20);
     }
-    if (!opened) {
-        DeleteObject(copy);
-        return false;
-    }
+    if (!opened) return false;
     EmptyClipboard();
-    const bool placed = SetClipboardData(CF_BITMAP, copy) != nullptr;
+    const bool placed = SetClipboardData(CF_BITMAP, copy.Get()) != nullptr;
     CloseClipboard();
-    if (!placed) DeleteObject(copy);
+    if (placed) copy.Release();  // the clipboard owns it now
     return placed;
 }
 
