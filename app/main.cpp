@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/about_form.h"
+#include "app/close_ask_form.h"
 #include "app/constants.h"
 #include "app/core/paths.h"
 #include "app/main_form.h"
@@ -40,12 +42,20 @@ std::string FirstArgument() {
 // are destroyed in reverse order.
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TAboutForm> about;
+    std::unique_ptr<TCloseAskForm> closeAsk;
 
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        about = std::make_unique<TAboutForm>(main->Handle(), false);
+        closeAsk = std::make_unique<TCloseAskForm>(main->Handle());
     }
-    ~ProgramForms() { main.reset(); }
+    ~ProgramForms() {
+        closeAsk.reset();
+        about.reset();
+        main.reset();
+    }
 };
 
 }  // namespace
