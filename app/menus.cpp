@@ -163,6 +163,7 @@ void TMainForm::SetToolHint(int tag, const std::string& hint) {
 // --- menus
 
 void TMainForm::CreateMenus() {
+    ui::PopupMenu::HostWindow();  // chosen items arrive there, also before any menu opened
     // The options menu: nine output modes as one radio group, then three options.
     PopupMenu4 = std::make_unique<ui::PopupMenu>(16);
     for (int mode = 0; mode < 9; ++mode) {
