@@ -1,13 +1,21 @@
 #include "app/capture_tools.h"
 
+#include <mmsystem.h>
+
+#include <vector>
+
 #include "ui/application.h"
 #include "ui/dib.h"
 
 void WaitProcessing(DWORD ms) {
     const DWORD start = GetTickCount();
-    do {
+    for (;;) {
         ui::Application::Get().ProcessMessages();
-    } while (GetTickCount() - start <= ms);
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed > ms) break;
+        // Sleep until a message arrives or the time is up, instead of spinning.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - elapsed + 1, QS_ALLINPUT);
+    }
 }
 
 RECT ScreenRect() {
@@ -22,6 +30,86 @@ gfx::Bitmap24 GrabScreen() {
     return ui::CopyFromDc(screen.Get(), 0, 0, r.right, r.bottom);
 }
 
-void DrawCursor(gfx::Bitmap24&, int, int) {}
+gfx::Bitmap24 GrabWindow(HWND window, RECT& rect) {
+    rect = RECT{};
+    GetWindowRect(window, &rect);
+    ui::WindowDc dc(window, ui::WindowDc::Area::Window);
+    return ui::CopyFromDc(dc.Get(), 0, 0, rect.right - rect.left, rect.bottom - rect.top);
+}
 
-void PlayShutterSound() {}
+void DrawCursor(gfx::Bitmap24& bitmap, int originX, int originY) {
+    if (bitmap.IsEmpty()) return;
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetCursorInfo(&info) || !info.hCursor) return;
+    HCURSOR cursor = info.hCursor;
+    ICONINFO icon{};
+    if (!GetIconInfo(cursor, &icon)) {
+        // Some systems (Wine) keep a cursor's image in the process that loaded it, so the
+        // cursor of another program's window cannot be read: show the standard arrow there.
+        cursor = LoadCursor(nullptr, IDC_ARROW);
+        if (!GetIconInfo(cursor, &icon)) return;
+    }
+    // GetIconInfo hands out copies of the cursor's bitmaps: they are ours to free.
+    ui::BitmapHandle mask(icon.hbmMask);
+    ui::BitmapHandle color(icon.hbmColor);
+    ui::DibSection canvas(bitmap);
+    DrawIconEx(canvas.Dc(), info.ptScreenPos.x - static_cast<int>(icon.xHotspot) - originX,
+               info.ptScreenPos.y - static_cast<int>(icon.yHotspot) - originY, cursor, 0, 0, 0, nullptr,
+               DI_NORMAL);
+    canvas.CopyTo(bitmap);
+}
+
+void PlayShutterSound() { PlaySoundA("Camera.wav", nullptr, SND_FILENAME | SND_ASYNC); }
+
+namespace {
+
+struct BeneathSearch {
+    RECT area;
+    DWORD ownProcess;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectBeneath(HWND w, LPARAM lp) {
+    auto* search = reinterpret_cast<BeneathSearch*>(lp);
+    if (!IsWindowVisible(w)) return TRUE;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == search->ownProcess) return TRUE;
+    RECT r, overlap;
+    if (GetWindowRect(w, &r) && IntersectRect(&overlap, &r, &search->area)) search->windows.push_back(w);
+    return TRUE;
+}
+
+}  // namespace
+
+void WaitForRepaintBeneath(const RECT& area, DWORD timeoutMs) {
+    if (IsRectEmpty(&area)) return;
+    BeneathSearch search{area, GetCurrentProcessId(), {}};
+    EnumWindows(&CollectBeneath, reinterpret_cast<LPARAM>(&search));
+    const size_t topLevel = search.windows.size();
+    for (size_t i = 0; i < topLevel; ++i)
+        EnumChildWindows(search.windows[i], &CollectBeneath, reinterpret_cast<LPARAM>(&search));
+    search.windows.push_back(GetDesktopWindow());
+
+    // A window with a pending update region paints at its thread's next message retrieval.
+    // A message sent to that thread is answered at such a retrieval, so answered pings while
+    // regions remain mean the painting is under way; stop once no region is left.
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HWND pending = nullptr;
+        for (HWND w : search.windows)
+            if (IsWindow(w) && IsWindowVisible(w) && GetUpdateRect(w, nullptr, FALSE)) {
+                pending = w;
+                break;
+            }
+        const DWORD elapsed = GetTickCount() - start;
+        if (!pending || elapsed >= timeoutMs) break;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(pending, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs - elapsed, &ignored);
+        ui::Application::Get().ProcessMessages();
+    }
+    // What was painted reaches the screen's surface a moment later.
+    GdiFlush();
+    WaitProcessing(40);
+}

@@ -11,8 +11,15 @@ void WaitProcessing(DWORD ms);
 RECT ScreenRect();
 // A copy of the whole primary screen.
 gfx::Bitmap24 GrabScreen();
+// A copy of a window's whole surface (frame and title bar included), as large as its window
+// rectangle, which is returned in `rect` (screen coordinates).
+gfx::Bitmap24 GrabWindow(HWND window, RECT& rect);
 // Draws the current mouse cursor into the bitmap, whose top-left corner is at screen point
 // (originX, originY); a cursor outside the picture is clipped away.
 void DrawCursor(gfx::Bitmap24& bitmap, int originX, int originY);
 // Plays "Camera.wav" (relative to the current folder) asynchronously.
 void PlayShutterSound();
+// After the program hid its own windows from `area` (screen coordinates): waits, at most
+// `timeoutMs`, until the windows beneath have repainted it, so a screen copy does not show
+// what was hidden. Other programs repaint asynchronously; a hung one only costs the timeout.
+void WaitForRepaintBeneath(const RECT& area, DWORD timeoutMs = 500);

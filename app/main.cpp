@@ -17,6 +17,8 @@
 #include "app/main_form.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "output/ask_form.h"
+#include "settings/settings.h"
 #include "ui/application.h"
 
 namespace {
@@ -42,18 +44,26 @@ std::string FirstArgument() {
 // are destroyed in reverse order.
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TAsk> ask;
     std::unique_ptr<TAboutForm> about;
     std::unique_ptr<TCloseAskForm> closeAsk;
 
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        // The output preview window right after it.
+        ask = std::make_unique<TAsk>(main->Handle());
+        main->PreviewWindow = ask.get();
+        // The settings into AppSettings and the main window; a malformed value is reported
+        // and start-up goes on with what was read before it.
+        ui::Guarded([] { LoadSettings(); });
         about = std::make_unique<TAboutForm>(main->Handle(), false);
         closeAsk = std::make_unique<TCloseAskForm>(main->Handle());
     }
     ~ProgramForms() {
         closeAsk.reset();
         about.reset();
+        ask.reset();
         main.reset();
     }
 };
@@ -75,6 +85,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string dataDir = DataFolderFor(ProgramFilePath(), GetSpecialFolder(CSIDL_LOCAL_APPDATA));
     TheProjectDir().SetDataDir(dataDir);
     ForceDirectories(dataDir);
+    // A first run's settings, before the main window reads TIFirst and the hotkeys.
+    WriteFirstRunSettings();
 
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LINK_CLASS};

@@ -97,3 +97,8 @@ foreach(src ${E2E_TEST_SOURCES})
   add_test(NAME ${exe} COMMAND ${exe})
   set_tests_properties(${exe} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
 endforeach()
+
+# The output-action tests install a printer and its driver in the test prefix.
+if(TARGET e2e_actions_test)
+  target_link_libraries(e2e_actions_test PRIVATE winspool advapi32)
+endif()

@@ -1,3 +1,88 @@
 #include "output/deliver.h"
 
-void DeliverCapture(gfx::Bitmap24&) {}
+#include "app/main_form.h"
+#include "output/ask_form.h"
+#include "output/office.h"
+#include "output/print_dialog.h"
+#include "output/store.h"
+#include "settings/core/app_settings.h"
+
+#include <utility>
+
+namespace {
+
+// Runs `restore` when the scope ends, also when an output step throws.
+template <typename F>
+class OnExit {
+public:
+    explicit OnExit(F f) : f_(std::move(f)) {}
+    ~OnExit() { f_(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    F f_;
+};
+
+void SetHotkeysEnabled(bool enabled) {
+    if (MainForm) MainForm->HotkeysEnabled = enabled;
+}
+
+// Mode 0: the preview window, with the tray menu withdrawn while it is up.
+void AskUser(gfx::Bitmap24& bitmap) {
+    if (MainForm) MainForm->SetTrayMenuAttached(false);
+    OnExit reattach([] { if (MainForm) MainForm->SetTrayMenuAttached(true); });
+    const std::string path = StoreCapture(bitmap);
+    AskForm->SetPreviewFile(path);
+    AskForm->SetPreviewImage(bitmap);
+    AskForm->ShowPreview();
+}
+
+// Modes that run one of the preview window's actions without showing it.
+void LoadPreview(gfx::Bitmap24& bitmap) {
+    AskForm->SetPreviewFile(StoreCapture(bitmap));
+    AskForm->SetPreviewImage(bitmap);
+}
+
+}  // namespace
+
+void DeliverCapture(gfx::Bitmap24& bitmap) {
+    SetHotkeysEnabled(false);
+    // Hotkeys come back also when storing fails, or the program would stop answering them.
+    OnExit enable([] { SetHotkeysEnabled(true); });
+    switch (AppSettings.OutputMode) {
+        case 0:  // Ask
+            AskUser(bitmap);
+            break;
+        case 1:  // Save as
+            LoadPreview(bitmap);
+            AskForm->SaveAsClick();
+            break;
+        case 2:  // Auto Save
+            StoreCapture(bitmap);
+            break;
+        case 3:  // Clipboard
+            LoadPreview(bitmap);
+            AskForm->CopyClick();
+            break;
+        case 4:  // Email: the stored file only, the picture is not loaded
+            AskForm->SetPreviewFile(StoreCapture(bitmap));
+            AskForm->MailClick();
+            break;
+        case 5:  // Printer: the capture as it came, no effects and no file
+            PrintImage(MainForm ? MainForm->Handle() : nullptr, bitmap);
+            break;
+        case 6:  // Paint
+            AskForm->SetPreviewFile(StoreCapture(bitmap));
+            AskForm->PaintClick();
+            break;
+        case 7:  // Word
+            InsertIntoWord(StoreCapture(bitmap));
+            break;
+        case 8:  // PowerPoint
+            InsertIntoPowerPoint(StoreCapture(bitmap));
+            break;
+        default:  // no such output: the capture is dropped
+            break;
+    }
+}

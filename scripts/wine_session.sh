@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # wine_session.sh STATE_DIR [--visible] COMMAND...
 # Runs COMMAND with DISPLAY and WINEPREFIX set for one run: a headless X server (24-bit,
-# 1024x768) unless --visible keeps the caller's display, and a fresh Wine prefix copied from
-# a template that is initialised once (with every program placed in a 1024x768 virtual
-# desktop, which has a taskbar and a notification area). Whatever the command leaves running
+# 1024x768, or the size in PIXMOOR_SCREEN, e.g. 1920x1080) unless --visible keeps the
+# caller's display, and a fresh Wine prefix copied from a template that is initialised once
+# (with every program placed in a virtual desktop of the screen's size, which has a taskbar
+# and a notification area). Whatever the command leaves running
 # in the prefix, and the X server, are stopped on exit, also after a failure or a signal.
 set -uo pipefail
+screen=${PIXMOOR_SCREEN:-1024x768}
+case "$screen" in
+  [0-9]*x[0-9]*) ;;
+  *) echo "wine_session: PIXMOOR_SCREEN must be WIDTHxHEIGHT, not '$screen'" >&2; exit 2 ;;
+esac
 
 state_dir=$(mkdir -p "$1" && cd "$1" && pwd); shift
 visible=0
@@ -16,6 +22,9 @@ export WINEARCH=win32
 # No Mono or Gecko downloads: the machine has no internet and the program needs neither.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 
+# Files the programs send to the recycle bin land in Wine's view of the desktop trash: keep
+# that inside the run's folder rather than the user's home.
+export XDG_DATA_HOME="$state_dir/xdg-data"
 template="$state_dir/wine-template"
 export WINEPREFIX="$state_dir/wine-run"
 xvfb_pid=""
@@ -29,7 +38,7 @@ trap 'exit 130' INT TERM
 
 if [ $visible -eq 0 ] || [ -z "${DISPLAY:-}" ]; then
   fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
   if [ ! -s "$fdfile" ]; then echo "wine_session: the X server did not start" >&2; exit 1; fi
@@ -48,9 +57,14 @@ if [ ! -f "$template/.ready" ]; then
   WINEPREFIX="$template" wineserver -w
   touch "$template/.ready"
 fi
-rm -rf "$WINEPREFIX"
+rm -rf "$WINEPREFIX" "$XDG_DATA_HOME"
 cp -a "$template" "$WINEPREFIX"
 rm -f "$WINEPREFIX/.ready"
+if [ "$screen" != 1024x768 ]; then
+  # The template's virtual desktop is 1024x768; this run's is the screen's size.
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$screen" /f >/dev/null 2>&1
+  wineserver -w
+fi
 
 "$@"
 exit $?

@@ -3,14 +3,69 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "app/hook_library.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "settings/auto_start.h"
+#include "settings/core/app_settings.h"
+#include "settings/core/settings_io.h"
+#include "settings/main_form_view.h"
+#include "settings/system_key_name.h"
 #include "settings/win_ini_store.h"
 
-void RefreshImageFolder() {
+TSettingsDialogState SettingsDialogState;
+
+namespace {
+
+class TWinSettingsSystem : public ISettingsSystem {
+public:
+    bool DirectoryExists(const std::string& path) const override { return ::DirectoryExists(path); }
+    std::string DefaultImageFolder() const override {
+        // The shell may hand the documents folder back with a trailing backslash.
+        std::string documents = GetSpecialFolder(CSIDL_PERSONAL);
+        while (!documents.empty() && documents.back() == '\\') documents.pop_back();
+        return documents + "\\Valdrem\\Pixmoor";
+    }
+    std::string SetImageDir(const std::string& path) override {
+        TheProjectDir().SetImageDir(path);
+        return TheProjectDir().ImageDir;
+    }
+    bool AutoStartShortcutExists() const override { return ::AutoStartShortcutExists(); }
+    void CreateAutoStartShortcut() override { ::CreateAutoStartShortcut(ProgramFilePath()); }
+    void DeleteAutoStartShortcut() override { ::DeleteAutoStartShortcut(); }
+    void SetKeyList(const int* keys, const int* masks, int count) override {
+        hooklib::SetKeyList(keys, masks, count);
+    }
+    std::string SystemKeyName(int code) const override { return ::SystemKeyName(code); }
+};
+
+// Runs `operation` on a TSettingsIO bound to the files of the data folder.
+template <typename F>
+void WithSettingsFiles(F&& operation) {
     WinIniStore config = WinIniStore::InDataDir("Config.ini");
-    std::string folder = config.ReadString("OutPut", "ImageDir", "0");
-    if (!DirectoryExists(folder)) folder = GetSpecialFolder(CSIDL_PERSONAL) + "\\Valdrem\\Pixmoor";
-    TheProjectDir().SetImageDir(folder);
-    config.WriteString("OutPut", "ImageDir", TheProjectDir().ImageDir);
+    WinIniStore hotKey = WinIniStore::InDataDir("HotKey.ini");
+    WinIniStore frame = WinIniStore::InDataDir("Frame.ini");
+    WinIniStore mark = WinIniStore::InDataDir("Mark.ini");
+    TWinSettingsSystem system;
+    TMainFormView view;
+    TSettingsIO io({config, hotKey, frame, mark}, system, &view, SettingsDialogState, AppSettings);
+    operation(io);
+}
+
+}  // namespace
+
+void RefreshImageFolder() {
+    WithSettingsFiles([](TSettingsIO& io) { io.RefreshImageFolder(); });
+}
+
+void LoadSettings() {
+    WithSettingsFiles([](TSettingsIO& io) { io.LoadSettings(); });
+}
+
+void SaveSettings() {
+    WithSettingsFiles([](TSettingsIO& io) { io.SaveSettings(); });
+}
+
+void WriteFirstRunSettings() {
+    WithSettingsFiles([](TSettingsIO& io) { io.WriteFirstRunSettings(); });
 }

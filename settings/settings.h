@@ -1,7 +1,22 @@
 #pragma once
 // The settings files of the program (Config.ini, HotKey.ini, and the two keys of frame.ini
-// and Mark.ini) moved in and out of AppSettings and the main window.
+// and Mark.ini) moved in and out of AppSettings, the options dialog's state and the main
+// window. Malformed numbers throw EConvertError (settings/core/strict_int.h).
+#include "settings/core/settings_dialog_state.h"
 
 // Reads [OutPut] ImageDir, falls back to the default image folder when that folder does not
 // exist, makes it ProjectDir's image folder (created when missing) and writes it back.
 void RefreshImageFolder();
+
+// Every setting from the files into AppSettings, SettingsDialogState and the main window.
+void LoadSettings();
+// SettingsDialogState into the files, AppSettings and the main window; the key list to the
+// hook library.
+void SaveSettings();
+
+// Lays down a first run's settings where they are missing (run before the main window
+// exists, which reads TIFirst and the hotkeys when it is created).
+void WriteFirstRunSettings();
+
+// What the options dialog's controls hold; the dialog binds to it.
+extern TSettingsDialogState SettingsDialogState;

@@ -9,6 +9,7 @@ struct THotkeyTable {
     int Count = 0;
     int KeyCodes[kMaxHotkeys] = {};
     int Masks[kMaxHotkeys] = {};  // 1 Ctrl + 2 Alt + 4 Shift; -1 for a cleared entry
+    // Count stays within 0-kMaxHotkeys, so the arrays are never indexed beyond their end.
 };
 
 struct TAppSettings {
@@ -20,7 +21,7 @@ struct TAppSettings {
     bool CaptureMouse = false;
     bool AutoBorder = false;
     bool AutoWatermark = false;
-    std::string DefaultExtension;
+    std::string DefaultExtension = ".bmp";  // a usable extension even before the first load
     int ScrollTime = 0;
     bool ShowToolsBar = true;
     bool PlaySound = true;

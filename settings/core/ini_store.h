@@ -10,3 +10,9 @@ public:
                                    const std::string& fallback) const = 0;
     virtual void WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
 };
+
+// True when the key is present (even with an empty value): a missing key gives back whichever
+// fallback is passed, so two different fallbacks tell it apart without a sentinel value.
+inline bool IniHasKey(const IniStore& store, const std::string& section, const std::string& key) {
+    return store.ReadString(section, key, "0") == store.ReadString(section, key, "1");
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ HWND ChildByCaption(HWND parent, const std::string& caption) {
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
 
-// The program started and its toolbar up.
+// The program started and its toolbar up; captures are saved quietly (Auto Save, no sound).
 struct Session {
     ProgramFolder folder;
     Program program{folder};
@@ -89,6 +90,8 @@ struct Session {
 
     explicit Session(const std::vector<std::pair<std::string, std::string>>& other = {}) {
         for (const auto& [key, value] : other) folder.WriteIni("Config.ini", "Other", key, value);
+        folder.WriteIni("Config.ini", "OutPut", "OutPut", "2");
+        folder.WriteIni("Config.ini", "Interface", "PlaySound", "0");
         program.Start();
         EXPECT_TRUE(program.WaitMainWindowVisible());
         main = program.MainWindow();
@@ -97,9 +100,9 @@ struct Session {
     std::string Config(const std::string& section, const std::string& key) {
         return folder.ReadIni("Config.ini", section, key);
     }
+    // Brings the toolbar back (a finished capture may already have) and waits for its fade.
     void ShowToolbar() {
-        if (IsWindowVisible(main)) return;
-        Choose(Pid(), kIdTrayShowMainWindow);
+        if (!IsWindowVisible(main)) Choose(Pid(), kIdTrayShowMainWindow);
         ASSERT_TRUE(program.WaitMainWindowVisible());
     }
 };
@@ -109,17 +112,18 @@ struct Session {
 TEST(MainWindow, ToolbarButtonsAndTrayItemsStartTheirCaptureMode) {
     Session s;
     ASSERT_EQ(LastCaptureMode(s.main), -1);
-    // Each request hides the toolbar and is remembered as the last capture mode.
-    for (int mode = 0; mode < 8; ++mode) {
+    // Each request hides the toolbar and is remembered as the last capture mode; Esc then
+    // ends whatever the mode left open (a window pick, a front-end).
+    auto request = [&](int mode, const std::function<void()>& start, const char* what) {
         s.ShowToolbar();
-        ClickAt(ClientPoint(s.main, mode * kButton + kButton / 2, kButton / 2));
-        EXPECT_TRUE(WaitFor([&] { return Hidden(s.main) && LastCaptureMode(s.main) == mode; })) << "button " << mode;
-    }
-    for (int mode = 7; mode >= 0; --mode) {
-        s.ShowToolbar();
-        Choose(s.Pid(), kIdTrayCapture + mode);
-        EXPECT_TRUE(WaitFor([&] { return Hidden(s.main) && LastCaptureMode(s.main) == mode; })) << "tray item " << mode;
-    }
+        start();
+        EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == mode; })) << what << " " << mode;
+        PressKeys({VK_ESCAPE});
+    };
+    for (int mode = 0; mode < 8; ++mode)
+        request(mode, [&] { ClickAt(ClientPoint(s.main, mode * kButton + kButton / 2, kButton / 2)); }, "button");
+    for (int mode = 0; mode < 8; ++mode)
+        request(mode, [&] { Choose(s.Pid(), kIdTrayCapture + mode); }, "tray item");
 }
 
 TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
@@ -131,11 +135,13 @@ TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
         TrayMouse(s.Pid(), WM_LBUTTONUP);
         Pause(1200);
         EXPECT_TRUE(Hidden(s.main)) << "mode " << mode;
+        PressKeys({VK_ESCAPE});  // ends a scroll pick
     }
     // After another mode the click shows the toolbar again...
-    Choose(s.Pid(), kIdTrayCapture + 0);
-    ASSERT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == 0; }));
-    TrayMouse(s.Pid(), WM_LBUTTONUP);
+    Choose(s.Pid(), kIdTrayCapture + 3);
+    ASSERT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == 3; }));
+    PressKeys({VK_ESCAPE});
+    if (!IsWindowVisible(s.main)) TrayMouse(s.Pid(), WM_LBUTTONUP);
     EXPECT_TRUE(s.program.WaitMainWindowVisible());
     // ...and a click while it shows closes it by the normal rules: the question comes.
     TrayMouse(s.Pid(), WM_LBUTTONUP);

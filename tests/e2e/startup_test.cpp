@@ -44,11 +44,8 @@ TEST(Startup, SecondStartShowsTheRunningInstanceAndExits) {
     HWND main = program.MainWindow();
 
     // Put another window in front, then start a second copy.
-    Process other = Process::Start(FixturePath("pattern_window.exe"), "50 50 300 200");
-    ASSERT_TRUE(WaitFor([&] { return !WindowsOfProcess(other.Id(), "PixmoorPatternFixture").empty(); }));
-    HWND fixture = WindowsOfProcess(other.Id(), "PixmoorPatternFixture").front();
-    SetForegroundWindow(fixture);
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == fixture; }));
+    PatternWindow other(50, 50, 300, 200);
+    ASSERT_TRUE(other.BringToFront());
 
     Process second = Process::Start(folder.ProgramPath(), "", folder.Path());
     DWORD code = 99;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -194,6 +195,62 @@ void Program::End() {
     if (!process_.WaitExit(5000)) process_.Kill();
 }
 
+PatternWindow::PatternWindow(int x, int y, int w, int h, const std::string& extraArgs, const ProgramFolder* folder) {
+    std::string exe = FixturePath("pattern_window.exe");
+    if (folder) {
+        CopyFileA(exe.c_str(), folder->File("pattern_window.exe").c_str(), FALSE);
+        exe = folder->File("pattern_window.exe");
+    }
+    logPath = exe.substr(0, exe.find_last_of('\\') + 1) + "pattern_window.log";
+    std::string args = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " + std::to_string(h);
+    if (!extraArgs.empty()) args += " " + extraArgs;
+    process = Process::Start(exe, args, folder ? folder->Path() : "");
+    WaitFor([&] { return !WindowsOfProcess(process.Id(), "PixmoorPatternFixture").empty(); });
+    auto windows = WindowsOfProcess(process.Id(), "PixmoorPatternFixture");
+    if (!windows.empty()) hwnd = windows.front();
+}
+
+bool PatternWindow::BringToFront() {
+    return WaitFor([&] { SetForegroundWindow(hwnd); return GetForegroundWindow() == hwnd; }, 5000, 200);
+}
+
+HWND PatternWindow::Button() const { return FindWindowExA(hwnd, nullptr, "Button", nullptr); }
+
+std::string PatternWindow::Log() const {
+    std::ifstream in(logPath, std::ios::binary);
+    std::string log;
+    for (char c; in.get(c);)
+        if (c != '\r') log += c;
+    return log;
+}
+
+bool PatternWindow::Got(const std::string& line) const {
+    return ("\n" + Log()).find("\n" + line + "\n") != std::string::npos;
+}
+
+void WriteHotkeys(const ProgramFolder& folder, const std::vector<std::pair<int, int>>& entries, int count) {
+    folder.WriteIni("HotKey.ini", "HotKey", "Count", std::to_string(count));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        folder.WriteIni("HotKey.ini", "HotKey", "HotKey" + std::to_string(i), std::to_string(entries[i].first));
+        folder.WriteIni("HotKey.ini", "HotKey", "CASKey" + std::to_string(i), std::to_string(entries[i].second));
+    }
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::string dir = folder;
+    if (!dir.empty() && dir.back() != '\\') dir += '\\';
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return files;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(dir + fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 namespace {
 
 struct EnumArgs {
@@ -301,8 +358,9 @@ void PressKeys(std::initializer_list<WORD> keys) {
 }
 
 void MoveMouse(int x, int y) {
-    SendMouse(MOUSEEVENTF_MOVE, x, y);
+    // Position first: under Wine a lone absolute move can be undone by the X pointer shortly after.
     SetCursorPos(x, y);
+    SendMouse(MOUSEEVENTF_MOVE, x, y);
 }
 
 void Click(int x, int y, bool right) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/bitmap24.h"
@@ -97,6 +98,26 @@ private:
     const ProgramFolder& folder_;
     Process process_;
 };
+
+// fixtures/pattern_window.exe started at (x, y), w x h outside. With a folder it runs from a copy
+// in that folder, so its log (keys and clicks it received) lands there.
+struct PatternWindow {
+    Process process;
+    HWND hwnd = nullptr;
+    std::string logPath;
+
+    PatternWindow(int x, int y, int w, int h, const std::string& extraArgs = "", const ProgramFolder* folder = nullptr);
+    bool BringToFront();
+    HWND Button() const;  // the child button of --button
+    // The log without carriage returns; Got: whether one whole line is in it.
+    std::string Log() const;
+    bool Got(const std::string& line) const;
+};
+
+// Writes HotKey.ini's Count and entries (key code, modifier mask) in order.
+void WriteHotkeys(const ProgramFolder& folder, const std::vector<std::pair<int, int>>& entries, int count);
+// Full paths of the files (not folders) in a folder, in name order.
+std::vector<std::string> FilesIn(const std::string& folder);
 
 // Top-level windows of a process, optionally of one class and/or caption.
 std::vector<HWND> WindowsOfProcess(DWORD pid, const char* className = nullptr, const char* caption = nullptr,

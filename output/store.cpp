@@ -1,0 +1,35 @@
+#include "output/store.h"
+
+#include <windows.h>
+
+#include "app/project_dir.h"
+#include "gfx/image_format.h"
+#include "output/core/file_naming.h"
+#include "settings/core/app_settings.h"
+#include "settings/settings.h"
+#include "ui/image_file.h"
+
+namespace {
+
+void AddAutomaticEffects(gfx::Bitmap24& bitmap) {
+    (void)bitmap;
+    if (AppSettings.AutoBorder) {
+        // The border renderer draws here: DrawBorder(bitmap) without its dialog.
+    }
+    if (AppSettings.AutoWatermark) {
+        // The watermark renderer draws here: DrawWatermark(bitmap) into the same bitmap.
+    }
+}
+
+bool NameTaken(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+}  // namespace
+
+std::string StoreCapture(gfx::Bitmap24& bitmap) {
+    AddAutomaticEffects(bitmap);
+    RefreshImageFolder();
+    const std::string& extension = AppSettings.DefaultExtension;
+    const std::string path = FirstFreeNumberedName(TheProjectDir().ImageDir, extension, &NameTaken);
+    ui::SaveImageFile(bitmap, path, gfx::ImageFormatForExtension(extension));
+    return path;
+}

@@ -1,0 +1,141 @@
+#include "ui/button_bar.h"
+
+#include "ui/handles.h"
+
+namespace ui {
+namespace {
+constexpr int kSeparatorWidth = 8;
+constexpr COLORREF kBarColor = RGB(255, 255, 255);
+constexpr COLORREF kHotColor = RGB(229, 241, 251);
+constexpr COLORREF kHotEdge = RGB(160, 200, 235);
+constexpr COLORREF kDownColor = RGB(204, 228, 247);
+}  // namespace
+
+ButtonBar::ButtonBar(const ButtonBarArgs& args) : args_(args) {
+    customPaint = true;
+    FormArgs f;
+    f.className = "PixmoorButtonBar";
+    f.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    f.x = args.rect.left;
+    f.y = args.rect.top;
+    f.clientWidth = args.rect.right - args.rect.left;
+    f.clientHeight = args.rect.bottom - args.rect.top;
+    f.owner = args.parent;
+    f.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    CreateWindowFrom(f);
+    ShowWindow(hwnd_, SW_SHOWNA);  // forms are created hidden
+}
+
+ButtonBar::~ButtonBar() {
+    for (auto& item : items_)
+        if (item->button) RemoveWindowSubclass(item->button->Handle(), &ButtonBar::HoverProc, 1);
+}
+
+void ButtonBar::Add(const BarButton& button) {
+    auto item = std::make_unique<Item>();
+    item->def = button;
+    CreateArgs c;
+    c.parent = hwnd_;
+    c.caption = button.caption;
+    c.style = BS_OWNERDRAW;
+    c.tag = button.tag;
+    c.rect = {0, 0, args_.buttonWidth, args_.buttonHeight};
+    item->button = std::make_unique<Button>(c);
+    item->button->OnClick = button.onClick;
+    SetWindowSubclass(item->button->Handle(), &ButtonBar::HoverProc, 1, reinterpret_cast<DWORD_PTR>(item.get()));
+    items_.push_back(std::move(item));
+    Layout();
+}
+
+void ButtonBar::SetButtonVisible(int tag, bool visible) {
+    for (auto& item : items_)
+        if (item->def.tag == tag) {
+            item->visible = visible;
+            item->button->SetVisible(visible);
+        }
+    Layout();
+}
+
+HWND ButtonBar::ButtonHandle(int tag) const {
+    for (const auto& item : items_)
+        if (item->def.tag == tag) return item->button->Handle();
+    return nullptr;
+}
+
+void ButtonBar::SetBounds(const RECT& r) {
+    MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+void ButtonBar::Layout() {
+    int x = 0;
+    for (auto& item : items_) {
+        if (!item->visible) continue;
+        if (item->def.separatorBefore) x += kSeparatorWidth;
+        MoveWindow(item->button->Handle(), x, 0, args_.buttonWidth, args_.buttonHeight, TRUE);
+        x += args_.buttonWidth;
+    }
+}
+
+ButtonBar::Item* ButtonBar::ItemOf(HWND button) {
+    for (auto& item : items_)
+        if (item->button && item->button->Handle() == button) return item.get();
+    return nullptr;
+}
+
+void ButtonBar::OnPaint(HDC dc, const RECT& client) {
+    BrushHandle white(CreateSolidBrush(kBarColor));
+    FillRect(dc, &client, white.Get());
+}
+
+void ButtonBar::DrawItem(const DRAWITEMSTRUCT& draw) {
+    Item* item = ItemOf(draw.hwndItem);
+    if (!item) return;
+    HDC dc = draw.hDC;
+    RECT r = draw.rcItem;
+    const bool down = (draw.itemState & ODS_SELECTED) != 0;
+    BrushHandle fill(CreateSolidBrush(down ? kDownColor : item->hot ? kHotColor : kBarColor));
+    FillRect(dc, &r, fill.Get());
+    if (down || item->hot) {
+        BrushHandle edge(CreateSolidBrush(kHotEdge));
+        FrameRect(dc, &r, edge.Get());
+    }
+    const int offset = down ? 1 : 0;
+    if (args_.images && item->def.image >= 0) {
+        const int x = r.left + (r.right - r.left - args_.imageSize) / 2 + offset;
+        ImageList_Draw(args_.images, item->def.image, dc, x, r.top + 2 + offset, ILD_TRANSPARENT);
+    }
+    RECT text{r.left, r.top + args_.imageSize + 2 + offset, r.right, r.bottom};
+    SelectScope font(dc, DefaultFont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    DrawTextA(dc, item->def.caption.c_str(), -1, &text, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    if (draw.itemState & ODS_FOCUS) {
+        RECT focus = r;
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+LRESULT CALLBACK ButtonBar::HoverProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+    auto* item = reinterpret_cast<Item*>(data);
+    if (msg == WM_MOUSEMOVE && !item->hot) {
+        item->hot = true;
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+        TrackMouseEvent(&track);
+        InvalidateRect(hwnd, nullptr, FALSE);
+    } else if (msg == WM_MOUSELEAVE) {
+        item->hot = false;
+        InvalidateRect(hwnd, nullptr, FALSE);
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+LRESULT ButtonBar::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_DRAWITEM) {
+        DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+        return TRUE;
+    }
+    return Form::WndProc(msg, wp, lp);
+}
+
+}  // namespace ui

@@ -1,0 +1,154 @@
+#include "ui/image_file.h"
+
+#include <windows.h>
+#include <wincodec.h>
+
+#include <cstring>
+#include <vector>
+
+#include "ui/handles.h"
+
+namespace ui {
+namespace {
+
+std::wstring Wide(const std::string& s) {
+    const int n = MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, nullptr, 0);
+    std::wstring w(static_cast<size_t>(n > 0 ? n : 1), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, w.data(), n);
+    w.resize(w.size() - 1);
+    return w;
+}
+
+// COM for the calling thread, for as long as the scope lasts (harmless when already on).
+class ComScope {
+public:
+    ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComScope() { if (SUCCEEDED(hr_)) CoUninitialize(); }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+private:
+    HRESULT hr_;
+};
+
+ComPtr<IWICImagingFactory> Factory() {
+    ComPtr<IWICImagingFactory> factory;
+    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                     factory.PutVoid());
+    return factory;
+}
+
+const GUID& ContainerFor(gfx::ImageFormat format) {
+    switch (format) {
+        case gfx::ImageFormat::Jpeg: return GUID_ContainerFormatJpeg;
+        case gfx::ImageFormat::Png: return GUID_ContainerFormatPng;
+        case gfx::ImageFormat::Gif: return GUID_ContainerFormatGif;
+        case gfx::ImageFormat::Bmp: break;
+    }
+    return GUID_ContainerFormatBmp;
+}
+
+// Encodes into an open stream; false on any failure.
+bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24& picture, gfx::ImageFormat format) {
+    ComPtr<IWICBitmapEncoder> encoder;
+    if (FAILED(factory->CreateEncoder(ContainerFor(format), nullptr, encoder.Put()))) return false;
+    if (FAILED(encoder->Initialize(stream, WICBitmapEncoderNoCache))) return false;
+    ComPtr<IWICBitmapFrameEncode> frame;
+    ComPtr<IPropertyBag2> options;
+    if (FAILED(encoder->CreateNewFrame(frame.Put(), options.Put()))) return false;
+    if (FAILED(frame->Initialize(options.Get()))) return false;
+    const UINT w = static_cast<UINT>(picture.Width());
+    const UINT h = static_cast<UINT>(picture.Height());
+    if (FAILED(frame->SetSize(w, h))) return false;
+    // The pixels live in a WIC bitmap so that GIF can be converted to a palette.
+    ComPtr<IWICBitmap> source;
+    if (FAILED(factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat24bppBGR, static_cast<UINT>(picture.Stride()),
+                                               static_cast<UINT>(picture.ByteSize()),
+                                               const_cast<BYTE*>(picture.Data()), source.Put())))
+        return false;
+    if (format == gfx::ImageFormat::Gif) {
+        ComPtr<IWICPalette> palette;
+        if (FAILED(factory->CreatePalette(palette.Put()))) return false;
+        if (FAILED(palette->InitializeFromBitmap(source.Get(), 256, FALSE))) return false;
+        ComPtr<IWICFormatConverter> converter;
+        if (FAILED(factory->CreateFormatConverter(converter.Put()))) return false;
+        if (FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone,
+                                         palette.Get(), 0.0, WICBitmapPaletteTypeCustom)))
+            return false;
+        WICPixelFormatGUID pf = GUID_WICPixelFormat8bppIndexed;
+        if (FAILED(frame->SetPixelFormat(&pf))) return false;
+        if (FAILED(frame->SetPalette(palette.Get()))) return false;
+        if (FAILED(frame->WriteSource(converter.Get(), nullptr))) return false;
+    } else {
+        WICPixelFormatGUID pf = GUID_WICPixelFormat24bppBGR;
+        if (FAILED(frame->SetPixelFormat(&pf))) return false;
+        if (!IsEqualGUID(pf, GUID_WICPixelFormat24bppBGR)) {
+            // The encoder wants another layout: let WIC convert.
+            if (FAILED(frame->WriteSource(source.Get(), nullptr))) return false;
+        } else if (FAILED(frame->WritePixels(h, static_cast<UINT>(picture.Stride()), static_cast<UINT>(picture.ByteSize()),
+                                             const_cast<BYTE*>(picture.Data())))) {
+            return false;
+        }
+    }
+    if (FAILED(frame->Commit())) return false;
+    return SUCCEEDED(encoder->Commit());
+}
+
+}  // namespace
+
+void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::ImageFormat format) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory || picture.IsEmpty()) throw FileCreateError(path);
+    // A temporary name in the same folder, so the final rename cannot cross volumes.
+    const std::string temp = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+    bool written = false;
+    {
+        ComPtr<IWICStream> stream;
+        if (SUCCEEDED(factory->CreateStream(stream.Put())) &&
+            SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
+            written = Encode(factory.Get(), stream.Get(), picture, format);
+    }  // the stream closes the file here
+    if (written && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
+    DeleteFileA(temp.c_str());
+    throw FileCreateError(path);
+}
+
+void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path) {
+    SaveImageFile(picture, path, gfx::ImageFormatForExtension(gfx::ExtensionOf(path)));
+}
+
+gfx::Bitmap24 LoadImageFile(const std::string& path) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory) return {};
+    ComPtr<IWICBitmapDecoder> decoder;
+    if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
+                                                  WICDecodeMetadataCacheOnDemand, decoder.Put())))
+        return {};
+    ComPtr<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, frame.Put()))) return {};
+    // Through 32-bit BGRA: palette GIFs do not convert to 24-bit directly everywhere.
+    ComPtr<IWICFormatConverter> converter;
+    if (FAILED(factory->CreateFormatConverter(converter.Put()))) return {};
+    if (FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)))
+        return {};
+    UINT w = 0, h = 0;
+    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
+    std::vector<BYTE> bgra(static_cast<size_t>(w) * h * 4);
+    if (FAILED(converter->CopyPixels(nullptr, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
+    gfx::Bitmap24 out(static_cast<int>(w), static_cast<int>(h));
+    for (UINT y = 0; y < h; ++y) {
+        const BYTE* s = &bgra[static_cast<size_t>(y) * w * 4];
+        std::uint8_t* d = out.Row(static_cast<int>(y));
+        for (UINT x = 0; x < w; ++x) {
+            d[3 * x] = s[4 * x];
+            d[3 * x + 1] = s[4 * x + 1];
+            d[3 * x + 2] = s[4 * x + 2];
+        }
+    }
+    return out;
+}
+
+}  // namespace ui
