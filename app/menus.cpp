@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/about_form.h"
+#include "app/core/toolbar_placement.h"
 #include "app/constants.h"
 #include "app/icons.h"
 #include "app/main_form.h"
@@ -125,26 +126,26 @@ void TMainForm::ToolButton8Click() {
 }
 
 void TMainForm::ApplyToolbarLayout(const TToolbarLayout& layout) {
-    // Every button back into one pool, then placed: the shown tools in their order, then any
-    // tool the layout does not name, then the Options button; the hidden tools go to ToolBar2.
+    // Every button back from both bars, then placed again: shown ones on ToolBar1, hidden
+    // ones on the never-shown ToolBar2.
     std::vector<std::unique_ptr<ui::ToolButton>> pool;
-    for (ui::ToolBar* bar : {ToolBar1.get(), ToolBar2.get()})
-        while (!bar->Buttons().empty()) pool.push_back(bar->Take(bar->Buttons().front().get()));
+    std::vector<int> present;
+    for (ui::ToolBar* bar : {ToolBar1.get(), ToolBar2.get()}) {
+        while (!bar->Buttons().empty()) {
+            present.push_back(bar->Buttons().front()->imageIndex);
+            pool.push_back(bar->Take(bar->Buttons().front().get()));
+        }
+    }
     auto takeImage = [&pool](int image) -> std::unique_ptr<ui::ToolButton> {
         for (auto& b : pool)
             if (b && b->imageIndex == image) return std::move(b);
         return nullptr;
     };
-    for (int image : layout.Shown)
-        if (image != kOptionsImage)
-            if (auto b = takeImage(image)) ToolBar1->Add(std::move(b));
-    for (int image : layout.Hidden)
-        if (image != kOptionsImage)
-            if (auto b = takeImage(image)) ToolBar2->Add(std::move(b));
-    std::unique_ptr<ui::ToolButton> options = takeImage(kOptionsImage);
-    for (auto& b : pool)
-        if (b) ToolBar1->Add(std::move(b));
-    if (options) ToolBar1->Add(std::move(options));
+    const TToolbarLayout placed = PlaceToolButtons(present, layout, kOptionsImage);
+    for (int image : placed.Shown)
+        if (auto b = takeImage(image)) ToolBar1->Add(std::move(b));
+    for (int image : placed.Hidden)
+        if (auto b = takeImage(image)) ToolBar2->Add(std::move(b));
     FitToToolBar();
 }
 

@@ -98,7 +98,7 @@ void SkinFrame::Attach(Form& form, COLORREF background) {
     form_ = &form;
     hwnd_ = form.Handle();
     backgroundColor_ = background;
-    background_ = CreateSolidBrush(background);  // lives as long as the window's process
+    background_.Reset(CreateSolidBrush(background));
     RECT client;
     GetClientRect(hwnd_, &client);
 
@@ -159,14 +159,14 @@ void SkinFrame::Attach(Form& form, COLORREF background) {
     form.OnMessage(WM_ERASEBKGND, [this](WPARAM wp, LPARAM) -> LRESULT {
         RECT r;
         GetClientRect(hwnd_, &r);
-        FillRect(reinterpret_cast<HDC>(wp), &r, background_);
+        FillRect(reinterpret_cast<HDC>(wp), &r, background_.Get());
         return 1;
     });
     auto controlColour = [this](WPARAM wp, LPARAM) -> LRESULT {
         HDC dc = reinterpret_cast<HDC>(wp);
         SetBkColor(dc, backgroundColor_);
         SetTextColor(dc, kText);
-        return reinterpret_cast<LRESULT>(background_);
+        return reinterpret_cast<LRESULT>(background_.Get());
     };
     form.OnMessage(WM_CTLCOLORSTATIC, controlColour);
     form.OnMessage(WM_CTLCOLORBTN, controlColour);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/handles.h"
+
 namespace ui {
 
 class Form;
@@ -84,7 +86,7 @@ private:
     Part pressed_ = Part::None;
     HICON titleIcon_ = nullptr;
     std::function<void(POINT)> onTitleClick_;
-    HBRUSH background_ = nullptr;
+    BrushHandle background_;
     COLORREF backgroundColor_ = kDialogFace;
 };
 

@@ -339,3 +339,30 @@ TEST(MainWindow, MenusAndAboutBoxAsShown) {
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(about); }, 3000));
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.main) != FALSE; }));
 }
+
+TEST(MainWindow, ToolbarFollowsTheStoredLayout) {
+    // Shape first, Fixed Region hidden: the bar is one button narrower and reordered.
+    ProgramFolder folder;
+    const int order[] = {3, 0, 1, 2, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 9; ++i) {
+        folder.WriteIni("Config.ini", "Interface", "Button" + std::to_string(i), std::to_string(order[i]));
+        folder.WriteIni("Config.ini", "Interface", "IsShow" + std::to_string(i), order[i] == 5 ? "0" : "1");
+    }
+    folder.WriteIni("Config.ini", "Interface", "PlaySound", "0");
+    Program program(folder);
+    program.Start();
+    ASSERT_TRUE(program.WaitMainWindowVisible());
+    HWND main = program.MainWindow();
+    RECT client;
+    GetClientRect(main, &client);
+    EXPECT_EQ(client.right, 7 * kButton + 54);
+    EXPECT_EQ(client.bottom, kButton);
+    for (const auto& [position, mode] : {std::pair{0, 3}, std::pair{5, 6}}) {
+        if (!IsWindowVisible(main)) PostMessageA(HelperWindow(program.Proc().Id(), ui::kMenuHostClass), WM_COMMAND,
+                                                 kIdTrayShowMainWindow, 0);
+        ASSERT_TRUE(program.WaitMainWindowVisible());
+        ClickAt(ClientPoint(main, position * kButton + kButton / 2, kButton / 2));
+        EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(main) == mode; })) << "position " << position;
+        PressKeys({VK_ESCAPE});
+    }
+}
