@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/about_form.h"
+#include "app/close_ask_form.h"
 #include "app/constants.h"
 #include "app/core/paths.h"
 #include "app/main_form.h"
@@ -43,17 +45,24 @@ std::string FirstArgument() {
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TAsk> ask;
+    std::unique_ptr<TAboutForm> about;
+    std::unique_ptr<TCloseAskForm> closeAsk;
 
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
+        main->PreviewWindow = ask.get();
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.
         ui::Guarded([] { LoadSettings(); });
+        about = std::make_unique<TAboutForm>(main->Handle(), false);
+        closeAsk = std::make_unique<TCloseAskForm>(main->Handle());
     }
     ~ProgramForms() {
+        closeAsk.reset();
+        about.reset();
         ask.reset();
         main.reset();
     }

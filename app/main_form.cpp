@@ -1,10 +1,35 @@
 #include "app/main_form.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/about_form.h"
+#include "app/close_ask_form.h"
 #include "app/constants.h"
+#include "app/icons.h"
 #include "app/project_dir.h"
+#include "settings/core/app_settings.h"
+#include "settings/win_ini_store.h"
 #include "ui/application.h"
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr char kTrayHint[] = "Click here to Show/Hide Toolbar\nRight click to exit";
+// The narrowest client area that still leaves the caption readable beside its buttons.
+constexpr int kMinClientWidth = 150;
+
+// A settings number as the profile functions give it: decimal, optionally signed.
+int StrictInt(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || *end != '\0')
+        throw std::runtime_error("'" + text + "' is not a valid integer value");
+    return static_cast<int>(value);
+}
+
+}  // namespace
 
 TMainForm::TMainForm() {
     MainForm = this;
@@ -13,10 +38,16 @@ TMainForm::TMainForm() {
     args.caption = ProductTitle;
     args.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     args.exStyle = WS_EX_TOPMOST;
-    args.clientWidth = 9 * 46;
-    args.clientHeight = 52;
+    args.clientWidth = 9 * ui::ToolBar::kButtonSize;
+    args.clientHeight = ui::ToolBar::kButtonSize;
     args.owner = nullptr;  // unowned: the main window has the taskbar button
+    args.icon = ProgramIcon(32);
+    args.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     CreateWindowFrom(args);
+    SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcon(16)));
+    fadeMs = ui::skin::kFadeMs;
+    TitleBar.Attach(*this, ui::skin::kFace);
+    TitleBar.SetTitleButton(TitleIcon(), [this](POINT at) { sTitleBar1Items0MouseUp(at); });
 
     OnMessage(WM_HOOK_KEY, [this](WPARAM wp, LPARAM lp) { OnHookKey(wp, lp); return 0; });
     OnMessage(WM_HOOK_MOUSE, [this](WPARAM wp, LPARAM) { OnHookMouse(wp); return 0; });
@@ -25,9 +56,15 @@ TMainForm::TMainForm() {
     OnMessage(WM_HOOK_PAINT, [this](WPARAM, LPARAM) { OnHookPaint(); return 0; });
     OnMessage(WM_SHOWWINDOW, [this](WPARAM wp, LPARAM lp) {
         if (wp) FormShow();
+        else PublishState();
         return DefWindowProcA(hwnd_, WM_SHOWWINDOW, wp, lp);
     });
     Timer1.OnTimer = [this] { Timer1Timer(); };
+
+    CreateToolBars();
+    CreateMenus();
+    FitToToolBar();
+    CenterOn(nullptr);
     FormCreate();
 }
 
@@ -38,13 +75,48 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
     TheProjectDir();
-    HighlightedWindow = nullptr;
+    // The balloon tip is shown once, after the first minimise to the tray.
+    try {
+        TIFirst = StrictInt(WinIniStore::InDataDir("Config.ini").ReadString("Other", "TIFirst", "0")) != 0;
+    } catch (...) {
+        // A hand-edited value: say so and carry on without the tip.
+        ui::Application::Get().HandleCurrentException();
+        TIFirst = false;
+    }
+    AppSettings.TIFirst = TIFirst;
+    // The native window exists (the constructor made it): the hook library finds it by class.
     LoadHotkeys();
+    HighlightedWindow = nullptr;
+    doubleBuffered = true;
+
+    NotifyIcon = std::make_unique<ui::TrayIcon>(TrayIconImage());
+    NotifyIcon->SetPopupMenu(TrayPopupMenu.get());
+    NotifyIcon->OnClick = [this] { OnTrayClick(); };
+    NotifyIcon->SetHint(kTrayHint);
+
+    TAboutForm splash(hwnd_, true);
+    splash.ShowModal();
 }
 
-void TMainForm::FormShow() { HotkeysEnabled = true; }
+void TMainForm::FormShow() {
+    if (NotifyIcon && !NotifyIcon->Visible()) NotifyIcon->SetVisible(true);
+    HotkeysEnabled = true;
+    UpdateServiceItems();
+}
 
-void TMainForm::FormDestroy() {}
+void TMainForm::FormDestroy() { NotifyIcon.reset(); }
+
+void TMainForm::PublishState() {
+    // A read-only view of the last capture request for diagnostics: mode + 1 (0: none yet).
+    SetPropA(hwnd_, "LastCaptureMode", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(LastCaptureMode + 1)));
+}
+
+void TMainForm::FitToToolBar() {
+    const int width = std::max(ToolBar1->Width(), kMinClientWidth);
+    const SIZE size = ui::skin::SkinFrame::WindowSizeFor(width, ToolBar1->Height());
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
 
 void TMainForm::OnShowInstance() {
     ui::Application& app = ui::Application::Get();
@@ -59,14 +131,107 @@ void TMainForm::OnCloseInstance() {
     Close();
 }
 
+RECT TMainForm::TrayRect() {
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    return RECT{w - 200, h - 50, w, h};
+}
+
 void TMainForm::FormClose(ui::CloseAction& action) {
-    // Every close ends the program for now; the tray and the close question refine this.
+    // 1. A requested exit ends the program without a word.
+    if (ExitRequested) {
+        action = ui::CloseAction::Free;
+        return;
+    }
+    // 2-3. Hide, then ask unless the user said not to.
+    Hide();
+    if (!AppSettings.NotCloseAsk) {
+        TCloseAskForm question(hwnd_);
+        if (question.Ask() != ui::ModalResult::Ok) {
+            action = ui::CloseAction::None;
+            Show();
+            return;
+        }
+    }
+    // 4. Minimise to the tray.
+    if (AppSettings.MinitoTray) {
+        action = ui::CloseAction::None;
+        RECT from;
+        GetWindowRect(hwnd_, &from);
+        const RECT to = TrayRect();
+        DrawAnimatedRects(hwnd_, IDANI_CAPTION, &from, &to);
+        if (Visible()) Hide();
+        if (TIFirst) {
+            NotifyIcon->ShowBalloonHint("Minimize here", "You can click here to show Toolbar\nRight click to exit",
+                                        NIIF_INFO, 220000);
+            WinIniStore::InDataDir("Config.ini").WriteString("Other", "TIFirst", "0");
+            TIFirst = false;
+            AppSettings.TIFirst = false;
+        }
+        return;
+    }
+    // 5. Exit, remembering where the window was.
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    WinIniStore config = WinIniStore::InDataDir("Config.ini");
+    config.WriteString("Other", "Left", std::to_string(r.left));
+    config.WriteString("Other", "Top", std::to_string(r.top));
+    RemoveHotkeys();
     action = ui::CloseAction::Free;
 }
 
-void TMainForm::ShowOutputMode(int) {}
-void TMainForm::ShowOutputFlags(bool, bool, bool) {}
-void TMainForm::ApplyToolbarLayout(const TToolbarLayout&) {}
-TToolbarLayout TMainForm::CurrentToolbarLayout() const { return {}; }
-void TMainForm::SetToolHint(int, const std::string&) {}
-void TMainForm::SetTrayMenuAttached(bool) {}
+void TMainForm::ShowMainWindow1Click() {
+    if (Visible()) return;
+    const RECT from = TrayRect();
+    RECT to;
+    GetWindowRect(hwnd_, &to);
+    DrawAnimatedRects(hwnd_, IDANI_CAPTION, &from, &to);
+    Show();
+}
+
+void TMainForm::OnTrayClick() {
+    // 1-2. A dialog in progress only draws attention to itself.
+    for (ui::Form* dialog : {OptionsDialog, PreviewWindow}) {
+        if (!dialog || !dialog->Visible()) continue;
+        FLASHWINFO flash{};
+        flash.cbSize = sizeof flash;
+        flash.hwnd = dialog->Handle();
+        flash.dwFlags = FLASHW_CAPTION | FLASHW_TIMER;
+        flash.uCount = 1;
+        flash.dwTimeout = 300;
+        FlashWindowEx(&flash);
+        SetForegroundWindow(dialog->Handle());
+        ui::Application::Get().ProcessMessages();
+        return;
+    }
+    // 3-4. Show or close the toolbar, except after a Scroll or Picker request.
+    if (LastCaptureMode >= 6) return;
+    if (Visible())
+        Close();
+    else
+        ShowMainWindow1Click();
+}
+
+void TMainForm::SetTrayMenuAttached(bool attached) {
+    if (!NotifyIcon) return;
+    NotifyIcon->SetPopupMenu(attached ? TrayPopupMenu.get() : nullptr);
+    NotifyIcon->SetHint(attached ? kTrayHint : "");
+}
+
+void TMainForm::ShowOptions() {
+    if (!RunOptionsDialog) return;
+    HotkeysEnabled = false;
+    Hide();
+    SetTrayMenuAttached(false);
+    RemoveHotkeys();
+    RunOptionsDialog();
+    LoadHotkeys();
+    SetTrayMenuAttached(true);
+    Show();
+    HotkeysEnabled = true;
+}
+
+void TMainForm::Exit1Click() {
+    ExitRequested = true;
+    Close();
+}

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/handles.h"
+#include "ui/skin.h"
 
 namespace ui {
 namespace {
@@ -81,11 +82,15 @@ void Form::CenterOn(HWND other) {
 }
 
 void Form::Show() {
-    ShowWindow(hwnd_, SW_SHOW);
+    if (fadeMs > 0) skin::FadeIn(hwnd_, fadeMs);
+    else ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
 }
 
-void Form::Hide() { ShowWindow(hwnd_, SW_HIDE); }
+void Form::Hide() {
+    if (fadeMs > 0) skin::FadeOut(hwnd_, fadeMs);
+    else ShowWindow(hwnd_, SW_HIDE);
+}
 
 void Form::BringToFront() {
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -74,6 +74,9 @@ public:
     bool customPaint = false;
     // Paint through a memory bitmap to avoid flicker (OnPaint receives the buffer).
     bool doubleBuffered = false;
+    // Show and Hide fade the form in and out over this many milliseconds (0: at once);
+    // both return when the fade is complete (see ui/skin.h).
+    int fadeMs = 0;
 
     // Called by the event loop before a WM_KEYDOWN reaches the focused control of this form;
     // returns true when the key was handled and must go no further.

@@ -208,12 +208,17 @@ TEST(Hotkeys, MalformedHotKeyFileShowsTheConversionErrorAndTheProgramRuns) {
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(b.program.Proc().Id())) != nullptr; }));
     EXPECT_NE(DialogText(box).find("'5x' is not a valid integer value"), std::string::npos) << DialogText(box);
-    // The settings loader reads the same file and may say so too.
+    // The settings loader reads the same file and may say so too, after the splash screen:
+    // answer boxes until the toolbar shows.
     for (int i = 0; i < 3 && box; ++i) {
         ClickDialogButton(box, "OK");
         WaitFor([&] { return !IsWindow(box); }, 3000);
-        Pause(500);
-        box = FindMessageBox(b.program.Proc().Id());
+        box = nullptr;
+        WaitFor([&] {
+            box = FindMessageBox(b.program.Proc().Id());
+            HWND main = b.program.MainWindow();
+            return box != nullptr || (main && IsWindowVisible(main));
+        }, 8000);
     }
     EXPECT_TRUE(b.program.WaitMainWindowVisible());
     EXPECT_TRUE(b.program.Proc().Running());

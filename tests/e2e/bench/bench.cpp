@@ -179,7 +179,11 @@ HWND Program::MainWindow() const {
 }
 
 bool Program::WaitMainWindowVisible(DWORD timeoutMs) const {
-    return WaitFor([&] { HWND w = MainWindow(); return w && IsWindowVisible(w); }, timeoutMs);
+    // Visible and done fading in (a fading window is layered and may not take clicks yet).
+    return WaitFor([&] {
+        HWND w = MainWindow();
+        return w && IsWindowVisible(w) && !(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_LAYERED);
+    }, timeoutMs);
 }
 
 void Program::End() {

@@ -89,6 +89,7 @@ public:
     void Start(const std::string& arguments = "", bool waitForWindow = true);
     Process& Proc() { return process_; }
     HWND MainWindow() const;                 // found by class name, or null
+    // Waits until the main window is shown and has finished fading in.
     bool WaitMainWindowVisible(DWORD timeoutMs = 15000) const;
     // Ends the program at once ("-close"), then kills it if it is still there.
     void End();
