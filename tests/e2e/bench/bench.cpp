@@ -343,7 +343,9 @@ void SendMouse(DWORD flags, int x, int y) {
     const int h = GetSystemMetrics(SM_CYSCREEN);
     in.mi.dx = (x * 65535 + (w - 1) / 2) / (w - 1);
     in.mi.dy = (y * 65535 + (h - 1) / 2) / (h - 1);
-    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    // Every event carries the position (MOVE): under Wine a press without one can land where
+    // the X pointer was before the last move.
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &in, sizeof in);
 }
 
@@ -360,7 +362,7 @@ void PressKeys(std::initializer_list<WORD> keys) {
 void MoveMouse(int x, int y) {
     // Position first: under Wine a lone absolute move can be undone by the X pointer shortly after.
     SetCursorPos(x, y);
-    SendMouse(MOUSEEVENTF_MOVE, x, y);
+    SendMouse(0, x, y);
 }
 
 void Click(int x, int y, bool right) {
