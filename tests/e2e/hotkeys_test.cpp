@@ -27,9 +27,6 @@ public:
         folder.WriteIni("Config.ini", "OutPut", "OutPut", "2");  // Auto Save
         folder.WriteIni("Config.ini", "Interface", "ShowToolsBar", "1");
     }
-    ~HotkeyBench() {
-        for (std::thread& t : senders_) t.join();
-    }
 
     void SetHotkeys(const std::vector<std::pair<int, int>>& entries, int count) { WriteHotkeys(folder, entries, count); }
 
@@ -47,17 +44,14 @@ public:
     // SendInput) may wait for it. Like a person, it keeps the modifiers down a moment after the
     // key: the program reads them again when the library's message arrives.
     void Press(std::vector<WORD> keys) {
-        senders_.emplace_back([keys] {
+        sender_.Send([keys] {
             for (WORD k : keys) KeyDown(k);
             KeyUp(keys.back());
             Sleep(150);
             for (auto it = keys.rbegin() + 1; it != keys.rend(); ++it) KeyUp(*it);
         });
     }
-    void WaitSent() {
-        for (std::thread& t : senders_) t.join();
-        senders_.clear();
-    }
+    void WaitSent() { sender_.Wait(); }
 
     std::string FixtureLog() const { return fixture->Log(); }
     bool FixtureGot(const std::string& line) const { return fixture->Got(line); }
@@ -70,7 +64,7 @@ public:
     std::unique_ptr<PatternWindow> fixture;
 
 private:
-    std::vector<std::thread> senders_;
+    InputSender sender_;
 };
 
 }  // namespace

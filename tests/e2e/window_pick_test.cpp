@@ -33,7 +33,6 @@ public:
         folder.WriteIni("HotKey.ini", "HotKey", "HotKey2", std::to_string(kPickKey));
         folder.WriteIni("HotKey.ini", "HotKey", "CASKey2", "5");
     }
-    ~PickBench() { WaitSent(); }
 
     void Start() {
         program.Start();
@@ -54,11 +53,8 @@ public:
 
     // Input goes out on a second thread: SendInput waits for the program's hooks, and the
     // program may be busy capturing.
-    void Send(std::function<void()> input) { senders_.emplace_back(std::move(input)); }
-    void WaitSent() {
-        for (std::thread& t : senders_) t.join();
-        senders_.clear();
-    }
+    void Send(std::function<void()> input) { sender_.Send(std::move(input)); }
+    void WaitSent() { sender_.Wait(); }
 
     // Starts Window capture by its hotkey; the pick is armed once the toolbar has gone.
     void ArmPick() {
@@ -104,7 +100,7 @@ public:
     std::unique_ptr<PatternWindow> fixture;
 
 private:
-    std::vector<std::thread> senders_;
+    InputSender sender_;
 };
 
 }  // namespace

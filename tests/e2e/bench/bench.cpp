@@ -228,6 +228,13 @@ bool PatternWindow::Got(const std::string& line) const {
     return ("\n" + Log()).find("\n" + line + "\n") != std::string::npos;
 }
 
+void InputSender::Send(std::function<void()> input) { threads_.emplace_back(std::move(input)); }
+
+void InputSender::Wait() {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+}
+
 void WriteHotkeys(const ProgramFolder& folder, const std::vector<std::pair<int, int>>& entries, int count) {
     folder.WriteIni("HotKey.ini", "HotKey", "Count", std::to_string(count));
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,18 @@ struct PatternWindow {
     // The log without carriage returns; Got: whether one whole line is in it.
     std::string Log() const;
     bool Got(const std::string& line) const;
+};
+
+// Input sent from other threads: SendInput waits until every low-level hook has run, and the
+// program owning a hook may be busy (capturing), so a test keeps polling while input goes out.
+class InputSender {
+public:
+    ~InputSender() { Wait(); }
+    void Send(std::function<void()> input);
+    void Wait();  // until everything sent so far has gone out
+
+private:
+    std::vector<std::thread> threads_;
 };
 
 // Writes HotKey.ini's Count and entries (key code, modifier mask) in order.
