@@ -43,6 +43,9 @@ TAsk::TAsk(HWND owner) {
     f.clientHeight = kClientHeight;
     f.owner = owner;
     CreateWindowFrom(f);
+    fadeMs = ui::skin::kFadeMs;
+    frame_.minTrackSize = {260, 200};
+    frame_.Attach(*this);
 
     ui::ButtonBarArgs bar;
     bar.parent = hwnd_;
@@ -109,11 +112,6 @@ TAsk::TAsk(HWND owner) {
     // The wheel goes to the focused control; the viewer zooms wherever the focus is.
     OnMessage(WM_MOUSEWHEEL, [this](WPARAM wp, LPARAM lp) {
         viewer_->WheelZoom(GET_WHEEL_DELTA_WPARAM(wp), static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
-        return 0;
-    });
-    OnMessage(WM_GETMINMAXINFO, [](WPARAM, LPARAM lp) {
-        auto* info = reinterpret_cast<MINMAXINFO*>(lp);
-        info->ptMinTrackSize = {260, 200};
         return 0;
     });
     Layout();

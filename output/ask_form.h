@@ -14,6 +14,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/handles.h"
+#include "ui/skin.h"
 
 class TAsk : public ui::Form {
 public:
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<ui::Button> folderButton_;
     ui::BitmapHandle folderImage_;
     SaveDialogMemory saveMemory_;
+    ui::skin::SkinFrame frame_;
 };
 
 extern TAsk* AskForm;

@@ -12,6 +12,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/handles.h"
+#include "ui/skin.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ public:
         doubleBuffered = true;
         keyPreview = true;
         CreateWindowFrom(args);
+        fadeMs = ui::skin::kFadeMs;
+        frame_.Attach(*this);
         CreateControls();
         printers_ = InstalledPrinters();
         if (printers_.empty()) {
@@ -160,7 +163,8 @@ protected:
     }
 
     void OnPaint(HDC dc, const RECT& client) override {
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        ui::BrushHandle face(CreateSolidBrush(ui::skin::kDialogFace));
+        FillRect(dc, &client, face.Get());
         const RECT box = ToRect(kPreviewBox);
         ui::BrushHandle backdrop(CreateSolidBrush(RGB(128, 128, 128)));
         FillRect(dc, &box, backdrop.Get());
@@ -198,6 +202,7 @@ private:
     static constexpr int kClientWidth = 660;
     static constexpr int kClientHeight = 444;
     static constexpr gfx::Rect kPreviewBox{240, 12, 648, 398};
+    ui::skin::SkinFrame frame_;
     static constexpr char kNoPrinterText[] =
         "No printer is installed.\n\nAdd a printer in the system's printer settings, then print again.";
 

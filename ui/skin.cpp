@@ -11,6 +11,9 @@ namespace ui::skin {
 namespace {
 
 constexpr int kCloseWidth = 38;
+constexpr int kBoxWidth = 34;
+constexpr COLORREF kBoxHot = RGB(70, 130, 220);
+constexpr COLORREF kBoxPressed = RGB(20, 70, 150);
 constexpr int kTitleButtonWidth = 28;
 constexpr int kTitleButtonHeight = 22;
 
@@ -104,15 +107,29 @@ void SkinFrame::Attach(Form& form, COLORREF background) {
 
     form.OnMessage(WM_NCCALCSIZE, [this](WPARAM wp, LPARAM lp) -> LRESULT {
         RECT* r = wp ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : reinterpret_cast<RECT*>(lp);
-        r->left += kBorderWidth;
-        r->right -= kBorderWidth;
+        const int edge = EdgeWidth();
+        r->left += edge;
+        r->right -= edge;
         r->top += kCaptionHeight + kBorderWidth;
-        r->bottom -= kBorderWidth;
+        r->bottom -= edge;
         if (r->right < r->left) r->right = r->left;
         if (r->bottom < r->top) r->bottom = r->top;
         return 0;
     });
     form.OnMessage(WM_NCHITTEST, [this](WPARAM, LPARAM lp) { return HitTest(lp); });
+    form.OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lp) -> LRESULT {
+        // Maximised, the window fills the work area of its monitor with nothing hanging
+        // off the screen: the system's default would push our caption above the top.
+        auto* info = reinterpret_cast<MINMAXINFO*>(lp);
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
+        if (GetMonitorInfoA(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &mi)) {
+            info->ptMaxPosition = {mi.rcWork.left - mi.rcMonitor.left, mi.rcWork.top - mi.rcMonitor.top};
+            info->ptMaxSize = {mi.rcWork.right - mi.rcWork.left, mi.rcWork.bottom - mi.rcWork.top};
+        }
+        if (minTrackSize.cx > 0 && minTrackSize.cy > 0) info->ptMinTrackSize = {minTrackSize.cx, minTrackSize.cy};
+        return 0;
+    });
     form.OnMessage(WM_NCPAINT, [this](WPARAM, LPARAM) -> LRESULT { Paint(); return 0; });
     form.OnMessage(WM_NCACTIVATE, [this](WPARAM wp, LPARAM) -> LRESULT {
         active_ = wp != 0;
@@ -137,6 +154,11 @@ void SkinFrame::Attach(Form& form, COLORREF background) {
             const Part part = HitPart(pt);
             if (part != Part::None) {
                 Track(part);
+                return 0;
+            }
+            if (msg == WM_NCLBUTTONDBLCLK && wp == HTCAPTION) {
+                if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_MAXIMIZEBOX)
+                    SendMessageA(hwnd_, WM_SYSCOMMAND, IsZoomed(hwnd_) ? SC_RESTORE : SC_MAXIMIZE, lp);
                 return 0;
             }
             return DefWindowProcA(hwnd_, msg, wp, lp);
@@ -172,7 +194,8 @@ void SkinFrame::Attach(Form& form, COLORREF background) {
     form.OnMessage(WM_CTLCOLORBTN, controlColour);
 
     // Recompute the frame and keep the client size the form was made with.
-    const SIZE size = WindowSizeFor(client.right, client.bottom);
+    const int edge = EdgeWidth();
+    const SIZE size{client.right + 2 * edge, client.bottom + kCaptionHeight + kBorderWidth + edge};
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
@@ -190,12 +213,37 @@ RECT SkinFrame::CloseBoxRect() const {
     return RECT{w - kBorderWidth - kCloseWidth, kBorderWidth, w - kBorderWidth, kBorderWidth + kCaptionHeight};
 }
 
+int SkinFrame::EdgeWidth() const {
+    if (!hwnd_) return kBorderWidth;
+    const LONG style = GetWindowLongA(hwnd_, GWL_STYLE);
+    return (style & WS_THICKFRAME) && !(style & WS_MAXIMIZE) ? kSizingBorderWidth : kBorderWidth;
+}
+
+// A caption box left of `right` (or of the right edge when `right` is empty), when the form
+// has `styleBit`.
+RECT SkinFrame::BoxLeftOf(const RECT& right, LONG styleBit) const {
+    if (!hwnd_ || !(GetWindowLongA(hwnd_, GWL_STYLE) & styleBit)) return RECT{};
+    RECT wr;
+    GetWindowRect(hwnd_, &wr);
+    const int end = right.right > right.left ? right.left : (wr.right - wr.left) - kBorderWidth;
+    return RECT{end - kBoxWidth, kBorderWidth, end, kBorderWidth + kCaptionHeight};
+}
+
+RECT SkinFrame::MaximizeBoxRect() const { return BoxLeftOf(CloseBoxRect(), WS_MAXIMIZEBOX); }
+
+RECT SkinFrame::MinimizeBoxRect() const {
+    const RECT max = MaximizeBoxRect();
+    return BoxLeftOf(max.right > max.left ? max : CloseBoxRect(), WS_MINIMIZEBOX);
+}
+
 RECT SkinFrame::TitleButtonRect() const {
     if (!hwnd_ || !titleIcon_) return RECT{};
     RECT wr;
     GetWindowRect(hwnd_, &wr);
     const int w = wr.right - wr.left;
-    const RECT close = CloseBoxRect();
+    RECT close = MinimizeBoxRect();
+    if (close.right <= close.left) close = MaximizeBoxRect();
+    if (close.right <= close.left) close = CloseBoxRect();
     const int right = (close.right > close.left ? close.left : w - kBorderWidth) - 4;
     const int top = kBorderWidth + (kCaptionHeight - kTitleButtonHeight) / 2;
     return RECT{right - kTitleButtonWidth, top, right, top + kTitleButtonHeight};
@@ -204,6 +252,10 @@ RECT SkinFrame::TitleButtonRect() const {
 SkinFrame::Part SkinFrame::HitPart(POINT pt) const {
     const RECT close = CloseBoxRect();
     if (PtInRect(&close, pt)) return Part::Close;
+    const RECT max = MaximizeBoxRect();
+    if (PtInRect(&max, pt)) return Part::Maximize;
+    const RECT min = MinimizeBoxRect();
+    if (PtInRect(&min, pt)) return Part::Minimize;
     const RECT title = TitleButtonRect();
     if (PtInRect(&title, pt)) return Part::Title;
     return Part::None;
@@ -215,13 +267,33 @@ LRESULT SkinFrame::HitTest(LPARAM lp) {
     const POINT screen{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     if (!PtInRect(&wr, screen)) return HTNOWHERE;
     const POINT pt{screen.x - wr.left, screen.y - wr.top};
+    const int w = wr.right - wr.left;
+    const int h = wr.bottom - wr.top;
+    const LONG style = GetWindowLongA(hwnd_, GWL_STYLE);
+    if ((style & WS_THICKFRAME) && !(style & (WS_MAXIMIZE | WS_MINIMIZE))) {
+        // The sizing edges reach a few pixels in, wider than the painted line; the corners
+        // take a longer stretch of each edge.
+        constexpr int kCorner = 12;
+        const bool left = pt.x < kSizingGrip, right = pt.x >= w - kSizingGrip;
+        const bool top = pt.y < kSizingGrip, bottom = pt.y >= h - kSizingGrip;
+        const bool nearLeft = pt.x < kCorner, nearRight = pt.x >= w - kCorner;
+        const bool nearTop = pt.y < kCorner, nearBottom = pt.y >= h - kCorner;
+        if ((top && nearLeft) || (left && nearTop)) return HTTOPLEFT;
+        if ((top && nearRight) || (right && nearTop)) return HTTOPRIGHT;
+        if ((bottom && nearLeft) || (left && nearBottom)) return HTBOTTOMLEFT;
+        if ((bottom && nearRight) || (right && nearBottom)) return HTBOTTOMRIGHT;
+        if (left) return HTLEFT;
+        if (right) return HTRIGHT;
+        if (top) return HTTOP;
+        if (bottom) return HTBOTTOM;
+    }
     switch (HitPart(pt)) {
         case Part::Close: return HTCLOSE;
+        case Part::Maximize: return HTMAXBUTTON;
+        case Part::Minimize: return HTMINBUTTON;
         case Part::Title: return HTOBJECT;
         case Part::None: break;
     }
-    const int w = wr.right - wr.left;
-    const int h = wr.bottom - wr.top;
     if (pt.x < kBorderWidth || pt.x >= w - kBorderWidth || pt.y < kBorderWidth || pt.y >= h - kBorderWidth)
         return HTBORDER;
     if (pt.y < kBorderWidth + kCaptionHeight) return HTCAPTION;
@@ -275,6 +347,10 @@ void SkinFrame::Track(Part part) {
     if (!released) return;
     if (part == Part::Close) {
         PostMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (part == Part::Maximize) {
+        PostMessageA(hwnd_, WM_SYSCOMMAND, IsZoomed(hwnd_) ? SC_RESTORE : SC_MAXIMIZE, 0);
+    } else if (part == Part::Minimize) {
+        PostMessageA(hwnd_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     } else if (part == Part::Title && onTitleClick_) {
         RECT wr;
         GetWindowRect(hwnd_, &wr);
@@ -303,9 +379,14 @@ void SkinFrame::Paint() {
         FillRect(dc, &all, barBrush.Get());
 
         const RECT close = CloseBoxRect();
+        const RECT max = MaximizeBoxRect();
+        const RECT min = MinimizeBoxRect();
         const RECT title = TitleButtonRect();
         // Caption centred on the whole bar, kept clear of the buttons on the right.
-        const int reserve = close.right > close.left ? w - (title.right > title.left ? title.left : close.left) : 8;
+        int leftmost = w;
+        for (const RECT& r : {close, max, min, title})
+            if (r.right > r.left) leftmost = std::min<int>(leftmost, r.left);
+        const int reserve = leftmost < w ? w - leftmost : 8;
         RECT text{reserve, kBorderWidth, w - reserve, kBorderWidth + kCaptionHeight};
         char caption[256] = {};
         GetWindowTextA(hwnd_, caption, sizeof caption);
@@ -333,6 +414,39 @@ void SkinFrame::Paint() {
                 LineTo(dc, cx - 6 + d, cy + 5);
             }
         }
+        auto box = [&](const RECT& r, Part part) {
+            if (hot_ == part || pressed_ == part) {
+                BrushHandle fill(CreateSolidBrush(pressed_ == part ? kBoxPressed : kBoxHot));
+                FillRect(dc, &r, fill.Get());
+            }
+        };
+        PenHandle glyphPen(CreatePen(PS_SOLID, 1, kCaptionText));
+        if (max.right > max.left) {
+            box(max, Part::Maximize);
+            const int cx = (max.left + max.right) / 2;
+            const int cy = (max.top + max.bottom) / 2;
+            SelectScope p(dc, glyphPen.Get());
+            SelectScope b(dc, GetStockObject(NULL_BRUSH));
+            if (IsZoomed(hwnd_)) {
+                // Restore: two overlapping frames.
+                Rectangle(dc, cx - 5, cy - 3, cx + 4, cy + 6);
+                MoveToEx(dc, cx - 3, cy - 3, nullptr);
+                LineTo(dc, cx - 3, cy - 5);
+                LineTo(dc, cx + 6, cy - 5);
+                LineTo(dc, cx + 6, cy + 4);
+                LineTo(dc, cx + 3, cy + 4);
+            } else {
+                Rectangle(dc, cx - 5, cy - 5, cx + 6, cy + 6);
+            }
+        }
+        if (min.right > min.left) {
+            box(min, Part::Minimize);
+            const int cx = (min.left + min.right) / 2;
+            const int cy = (min.top + min.bottom) / 2;
+            SelectScope p(dc, glyphPen.Get());
+            MoveToEx(dc, cx - 5, cy, nullptr);
+            LineTo(dc, cx + 6, cy);
+        }
         if (title.right > title.left) {
             if (hot_ == Part::Title || pressed_ == Part::Title) {
                 const COLORREF fill = pressed_ == Part::Title ? RGB(20, 70, 150) : RGB(70, 130, 220);
@@ -350,6 +464,15 @@ void SkinFrame::Paint() {
     const RECT right{w - kBorderWidth, 0, w, h};
     const RECT bottom{0, h - kBorderWidth, w, h};
     for (const RECT& r : {top, left, right, bottom}) FillRect(windowDc.Get(), &r, border.Get());
+    // A sizable form's wider edges: the background inside the line.
+    const int edge = EdgeWidth();
+    if (edge > kBorderWidth) {
+        const int below = kCaptionHeight + kBorderWidth;
+        const RECT innerLeft{kBorderWidth, below, edge, h - kBorderWidth};
+        const RECT innerRight{w - edge, below, w - kBorderWidth, h - kBorderWidth};
+        const RECT innerBottom{kBorderWidth, h - edge, w - kBorderWidth, h - kBorderWidth};
+        for (const RECT& r : {innerLeft, innerRight, innerBottom}) FillRect(windowDc.Get(), &r, background_.Get());
+    }
 }
 
 }  // namespace ui::skin

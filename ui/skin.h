@@ -49,14 +49,24 @@ void FadeOut(HWND hwnd, int ms);
 void FillRounded(HDC dc, const RECT& r, COLORREF fill, COLORREF border, int radius = 4);
 
 // The self-drawn non-client area of a form: a one-pixel border, a title bar with the caption
-// centred, a close box (when the form has WS_SYSMENU) and optionally one extra button with a
-// 16-pixel icon at the right end. The form keeps its styles, so the system menu, Alt+F4 and
-// moving by the caption work as before. Also paints the dialog background and the
+// centred, a close box (when the form has WS_SYSMENU), maximise and minimise boxes (with
+// WS_MAXIMIZEBOX / WS_MINIMIZEBOX) and optionally one extra button with a 16-pixel icon at
+// the right end. The form keeps its styles, so the system menu, Alt+F4, moving by the
+// caption, sizing by the edges (WS_THICKFRAME) and maximising work as before; a maximised
+// form fills the work area, caption included. Also paints the dialog background and the
 // background of static, check and radio controls.
 class SkinFrame {
 public:
     static constexpr int kCaptionHeight = 28;
     static constexpr int kBorderWidth = 1;
+    // A sizable form's left, right and bottom edges: a one-pixel line and a strip of the
+    // background, wide enough to grab.
+    static constexpr int kSizingBorderWidth = 4;
+    // How far in from the window's edge the sizing edges reach.
+    static constexpr int kSizingGrip = 5;
+
+    // The smallest size the user can drag a sizable form to (zero: the system's).
+    SIZE minTrackSize{0, 0};
 
     // Attaches to a created form and keeps its client size.
     void Attach(Form& form, COLORREF background = kDialogFace);
@@ -64,15 +74,20 @@ public:
     // The extra title-bar button; OnClick gets the screen point below the button's left edge.
     void SetTitleButton(HICON icon, std::function<void(POINT)> onClick);
 
-    // Window size for a wanted client size.
+    // Window size for a wanted client size (a form without WS_THICKFRAME).
     static SIZE WindowSizeFor(int clientWidth, int clientHeight);
 
     // Rectangles in window coordinates (empty when absent).
     RECT CloseBoxRect() const;
+    RECT MaximizeBoxRect() const;
+    RECT MinimizeBoxRect() const;
     RECT TitleButtonRect() const;
 
 private:
-    enum class Part { None, Close, Title };
+    enum class Part { None, Close, Maximize, Minimize, Title };
+    // The width of the left, right and bottom edges as the window is now.
+    int EdgeWidth() const;
+    RECT BoxLeftOf(const RECT& right, LONG styleBit) const;
     Part HitPart(POINT windowPt) const;
     void Paint();
     void Track(Part part);

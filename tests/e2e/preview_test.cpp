@@ -217,3 +217,73 @@ TEST(Preview, SaveAsWritesTheChosenFormatAndCancelStillCloses) {
     EXPECT_TRUE(session.HasImage("2.bmp"));
     EXPECT_EQ(session.FileCount(), 2);
 }
+
+namespace {
+
+// A left-button press or release at a screen point, as SendInput gives it.
+void LeftButton(bool down, int x, int y) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dx = (x * 65535 + (w - 1) / 2) / (w - 1);
+    in.mi.dy = (y * 65535 + (h - 1) / 2) / (h - 1);
+    in.mi.dwFlags = (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+}
+
+// The centre of the maximise box: left of the 38-pixel close box at the caption's right end.
+POINT MaximizeBoxCentre(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    return POINT{r.right - 1 - 38 - 17, r.top + 1 + 14};
+}
+
+}  // namespace
+
+TEST(Preview, SizesByItsEdgeAndMaximisesByItsBox) {
+    CaptureSession session(CaptureOptions{.output = 0, .format = 2});
+    session.Start();
+    session.Request(0);
+    HWND preview = WaitPreview(session.Pid());
+    ASSERT_NE(preview, nullptr);
+    Pause(500);
+
+    // A drag from just inside the right edge (wider than the painted line) widens the window.
+    RECT before;
+    GetWindowRect(preview, &before);
+    const int grabX = before.right - 3, grabY = (before.top + before.bottom) / 2;
+    MoveMouse(grabX, grabY);
+    Pause(100);
+    LeftButton(true, grabX, grabY);
+    for (int step = 1; step <= 8; ++step) {
+        Pause(30);
+        MoveMouse(grabX + 10 * step, grabY);
+    }
+    Pause(100);
+    LeftButton(false, grabX + 80, grabY);
+    RECT client{};
+    EXPECT_TRUE(WaitFor([&] { GetClientRect(preview, &client); return client.right == 585; }, 3000))
+        << client.right << SaveScreenshot("preview-sized");
+    EXPECT_EQ(client.bottom, 438);
+
+    // The maximise box fills the work area, caption on the screen; pressed again it restores.
+    POINT box = MaximizeBoxCentre(preview);
+    Click(box.x, box.y);
+    ASSERT_TRUE(WaitFor([&] { return IsZoomed(preview) != FALSE; }, 3000)) << SaveScreenshot("preview-maximise");
+    RECT work, zoomed;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(preview, &zoomed);
+    EXPECT_TRUE(EqualRect(&zoomed, &work)) << zoomed.left << "," << zoomed.top << " " << zoomed.right << ","
+                                           << zoomed.bottom;
+    Pause(300);
+    box = MaximizeBoxCentre(preview);
+    Click(box.x, box.y);
+    ASSERT_TRUE(WaitFor([&] { return !IsZoomed(preview); }, 3000)) << SaveScreenshot("preview-restore");
+    GetClientRect(preview, &client);
+    EXPECT_EQ(client.right, 585);
+    EXPECT_EQ(client.bottom, 438);
+
+    PostMessageA(preview, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return PreviewWindow(session.Pid()) == nullptr; }));
+}
