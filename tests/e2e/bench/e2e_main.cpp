@@ -1,5 +1,5 @@
 // main() of every end-to-end test executable: GoogleTest, plus a screenshot of the desktop
-// for every failed test (saved under the build folder's e2e-shots).
+// at the first failed check of every test (saved under the build folder's e2e-shots).
 #include <gtest/gtest.h>
 
 #include "tests/e2e/bench/bench.h"
@@ -7,11 +7,19 @@
 namespace {
 
 class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo& info) override {
-        if (!info.result()->Failed()) return;
-        const std::string path = e2e::SaveScreenshot(std::string(info.test_suite_name()) + "." + info.name());
+    // At the first failed check of a test, while its windows are still there (by the end of
+    // the test its bench objects have closed them).
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed() || shotTaken_) return;
+        shotTaken_ = true;
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (!info) return;
+        const std::string path = e2e::SaveScreenshot(std::string(info->test_suite_name()) + "." + info->name());
         if (!path.empty()) printf("screenshot of the failure: %s\n", path.c_str());
     }
+    void OnTestStart(const ::testing::TestInfo&) override { shotTaken_ = false; }
+
+    bool shotTaken_ = false;
 };
 
 }  // namespace
