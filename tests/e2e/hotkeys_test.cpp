@@ -47,7 +47,7 @@ public:
         sender_.Send([keys] {
             for (WORD k : keys) KeyDown(k);
             KeyUp(keys.back());
-            Sleep(150);
+            Sleep(300);
             for (auto it = keys.rbegin() + 1; it != keys.rend(); ++it) KeyUp(*it);
         });
     }
@@ -101,7 +101,7 @@ TEST(Hotkeys, HotkeyIsIgnoredWhileThePreviewWindowIsOpen) {
     b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
     b.WaitSent();
     auto previews = [&] { return WindowsOfProcess(b.program.Proc().Id(), "TAsk"); };
-    ASSERT_TRUE(WaitFor([&] { return previews().size() == 1; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return previews().size() == 1; }, 15000)) << "fixture got: " << b.FixtureLog();
     ASSERT_TRUE(WaitFor([&] { return b.ImageCount() == 1; }, 5000));
 
     b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
