@@ -220,18 +220,6 @@ TEST(Preview, SaveAsWritesTheChosenFormatAndCancelStillCloses) {
 
 namespace {
 
-// A left-button press or release at a screen point, as SendInput gives it.
-void LeftButton(bool down, int x, int y) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    const int w = GetSystemMetrics(SM_CXSCREEN);
-    const int h = GetSystemMetrics(SM_CYSCREEN);
-    in.mi.dx = (x * 65535 + (w - 1) / 2) / (w - 1);
-    in.mi.dy = (y * 65535 + (h - 1) / 2) / (h - 1);
-    in.mi.dwFlags = (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-}
-
 // The centre of the maximise box: left of the 38-pixel close box at the caption's right end.
 POINT MaximizeBoxCentre(HWND w) {
     RECT r;
@@ -255,13 +243,13 @@ TEST(Preview, SizesByItsEdgeAndMaximisesByItsBox) {
     const int grabX = before.right - 3, grabY = (before.top + before.bottom) / 2;
     MoveMouse(grabX, grabY);
     Pause(100);
-    LeftButton(true, grabX, grabY);
+    MouseButton(true, grabX, grabY);
     for (int step = 1; step <= 8; ++step) {
         Pause(30);
         MoveMouse(grabX + 10 * step, grabY);
     }
     Pause(100);
-    LeftButton(false, grabX + 80, grabY);
+    MouseButton(false, grabX + 80, grabY);
     RECT client{};
     EXPECT_TRUE(WaitFor([&] { GetClientRect(preview, &client); return client.right == 585; }, 3000))
         << client.right << SaveScreenshot("preview-sized");

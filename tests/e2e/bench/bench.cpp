@@ -372,6 +372,11 @@ void MoveMouse(int x, int y) {
     SendMouse(0, x, y);
 }
 
+void MouseButton(bool down, int x, int y, bool right) {
+    SendMouse(right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP) : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP),
+              x, y);
+}
+
 void Click(int x, int y, bool right) {
     MoveMouse(x, y);
     SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, x, y);

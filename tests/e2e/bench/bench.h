@@ -150,6 +150,8 @@ void KeyUp(WORD vk);
 void PressKeys(std::initializer_list<WORD> keys);  // presses in order, releases in reverse
 void MoveMouse(int x, int y);
 void Click(int x, int y, bool right = false);
+// One press or release at a screen point (for drags: press, MoveMouse, release).
+void MouseButton(bool down, int x, int y, bool right = false);
 
 // The primary screen as a picture.
 gfx::Bitmap24 GrabScreen();
