@@ -44,6 +44,9 @@ if [ $visible -eq 0 ] || [ -z "${DISPLAY:-}" ]; then
   if [ ! -s "$fdfile" ]; then echo "wine_session: the X server did not start" >&2; exit 1; fi
   export DISPLAY=":$(head -n1 "$fdfile")"
   rm -f "$fdfile"
+  # Headless means no sound card either: without the ALSA driver the shutter sound is skipped
+  # quietly instead of filling the output with ALSA's complaints.
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv="
 fi
 
 if [ ! -f "$template/.ready" ]; then
