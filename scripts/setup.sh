@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ googletest g++-mingw-w64-i686 mingw-w64-i686-dev
-          wine wine32:i386 wine64 fonts-wine xvfb imagemagick x11-utils zip python3 sox)
+          wine wine32:i386 wine64 fonts-wine xvfb imagemagick x11-utils zip python3 sox ccache)
 
 missing=()
 for p in "${packages[@]}"; do
