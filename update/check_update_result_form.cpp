@@ -88,6 +88,13 @@ TCheckUpdateResultForm::TCheckUpdateResultForm(HWND owner) {
                                                            .id = IDOK,
                                                            .font = ui::skin::Font()});
     sButton1->OnClick = [this] { SetModalResult(ui::ModalResult::Ok); };
+    // Enter and Esc, as the dialog keys report them.
+    OnMessage(WM_COMMAND, [this](WPARAM wp, LPARAM lp) -> LRESULT {
+        if (LOWORD(wp) == IDOK) SetModalResult(ui::ModalResult::Ok);
+        else if (LOWORD(wp) == IDCANCEL) Close();
+        else return DefWindowProcA(hwnd_, WM_COMMAND, wp, lp);
+        return 0;
+    });
     LayOutRow(*CurrentVersion, *CurrentRelease, kRow1);
 }
 

@@ -257,7 +257,7 @@ TEST(UpdateCheck, ResultWindowForTheLatestAndANewVersion) {
               "View the New Version");
     SaveScreenshot("update_result_new_version");
     EXPECT_TRUE(s.TempFileGone());
-    ASSERT_TRUE(ClickDialogButton(result, "OK"));
+    PressKeys({VK_ESCAPE});
     EXPECT_TRUE(s.program.WaitMainWindowVisible());
     EXPECT_EQ(s.server.Requests(), 2);
 }
@@ -295,7 +295,13 @@ TEST(UpdateCheck, EveryFailureEndsWithTheNoticeBox) {
     s.Choose(kIdTitleCheckUpdate);
     HWND result = FirstWindow(s.Pid(), kResultClass, 8000);
     ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(ClickDialogButton(result, "OK"));
+    ASSERT_TRUE(WaitShown(result));
+    // Its close box is a way out too.
+    RECT r;
+    GetWindowRect(result, &r);
+    MoveMouse(r.right - 20, r.top + 14);
+    Pause(150);
+    Click(r.right - 20, r.top + 14);
     EXPECT_TRUE(s.program.WaitMainWindowVisible());
 
     // No server at all.
