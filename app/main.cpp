@@ -55,9 +55,17 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
-        main->RunUpdateCheck = [owner = main->Handle()] {
-            TCheckUpdateForm check(owner);
-            check.Start();
+        main->RunUpdateCheck = [form = main.get()] {
+            // No second check and no capture from the tray menu or a hotkey while one runs.
+            const bool hotkeys = form->HotkeysEnabled;
+            form->HotkeysEnabled = false;
+            form->SetTrayMenuAttached(false);
+            {
+                TCheckUpdateForm check(form->Handle());
+                check.Start();
+            }
+            form->SetTrayMenuAttached(true);
+            form->HotkeysEnabled = hotkeys;
         };
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.

@@ -23,6 +23,7 @@ TCheckUpdateForm::TCheckUpdateForm(HWND owner) {
     CreateWindowFrom(args);
     frame_.Attach(*this, kPanel);
     CenterOn(nullptr);
+    fadeMs = ui::skin::kFadeMs;
 
     const int w = kWidth - frame.cx;
     const int h = kHeight - frame.cy;

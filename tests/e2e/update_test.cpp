@@ -16,6 +16,7 @@
 #include "app/menu_ids.h"
 #include "tests/e2e/bench/bench.h"
 #include "ui/menu.h"
+#include "ui/tray_icon.h"
 #include "update/check_update_form.h"
 
 using namespace e2e;
@@ -282,7 +283,12 @@ TEST(UpdateCheck, EveryFailureEndsWithTheNoticeBox) {
     EXPECT_EQ(pr.right - pr.left, TCheckUpdateForm::kWidth);
     EXPECT_EQ(pr.bottom - pr.top, TCheckUpdateForm::kHeight);
     EXPECT_FALSE(IsWindowVisible(s.main));
+    // The tray menu is withdrawn meanwhile: no second check can start.
+    std::vector<HWND> tray = WindowsOfProcess(s.Pid(), ui::kTrayWindowClass, nullptr, false);
+    ASSERT_FALSE(tray.empty());
+    PostMessageA(tray.front(), ui::kTrayCallbackMessage, 1, WM_RBUTTONUP);
     Pause(1000);
+    EXPECT_TRUE(WindowsOfProcess(s.Pid(), "#32768").empty());
     DWORD_PTR answer = 0;
     EXPECT_NE(SendMessageTimeoutA(progress, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0);
     SaveScreenshot("update_progress");
