@@ -6,6 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/bmp_file.h"
+#include "gfx/png_writer.h"
+#include "ui/background_work.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -94,18 +97,37 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
     return SUCCEEDED(encoder->Commit());
 }
 
+// Writes all of `bytes` to a new file at `path`; false when it cannot be created or filled.
+bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
+        file.Release();
+        return false;
+    }
+    DWORD done = 0;
+    return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
+}
+
 }  // namespace
 
 void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::ImageFormat format) {
-    ComScope com;
-    ComPtr<IWICImagingFactory> factory = Factory();
-    if (!factory || picture.IsEmpty()) throw FileCreateError(path);
+    if (picture.IsEmpty()) throw FileCreateError(path);
     // A temporary name in the same folder, so the final rename cannot cross volumes.
     const std::string temp = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
     bool written = false;
-    {
+    if (format == gfx::ImageFormat::Png || format == gfx::ImageFormat::Bmp) {
+        // Our own encoders: much faster than the system's, and PNG compresses on several cores
+        // while this thread keeps answering its messages.
+        std::vector<std::uint8_t> bytes;
+        RunWhileDispatching([&] {
+            bytes = format == gfx::ImageFormat::Png ? gfx::EncodePng(picture) : gfx::EncodeBmp(picture);
+        });
+        written = WriteWholeFile(temp, bytes);
+    } else {
+        ComScope com;
+        ComPtr<IWICImagingFactory> factory = Factory();
         ComPtr<IWICStream> stream;
-        if (SUCCEEDED(factory->CreateStream(stream.Put())) &&
+        if (factory && SUCCEEDED(factory->CreateStream(stream.Put())) &&
             SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
             written = Encode(factory.Get(), stream.Get(), picture, format);
     }  // the stream closes the file here
