@@ -15,20 +15,14 @@ constexpr std::size_t kWindow = 32768;         // deflate's history: what a band
 constexpr std::size_t kIdatChunk = 1u << 20;   // bytes of compressed data per IDAT chunk
 constexpr std::size_t kMinBandBytes = 1u << 18;
 
-enum Filter : std::uint8_t { kNone = 0, kSub = 1, kUp = 2, kPaeth = 4 };
+// Magnitude of a filtered byte read as signed: small residues cost little.
+inline unsigned Magnitude(std::uint8_t v) { return v < 128 ? v : 256u - v; }
 
-inline std::uint8_t Paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
-    return static_cast<std::uint8_t>(pb <= pc ? b : c);
-}
-
-// Cost of a filtered row: the sum of its bytes read as signed magnitudes.
-inline unsigned Cost(const std::uint8_t* row, std::size_t n) {
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < n; ++i) sum += static_cast<unsigned>(std::abs(static_cast<std::int8_t>(row[i])));
-    return sum;
+// Written with selects rather than branches, so the row loop vectorises.
+inline int Paeth(int a, int b, int c) {
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - c - c);
+    const int bc = pb <= pc ? b : c;
+    return pa <= pb && pa <= pc ? a : bc;
 }
 
 // One picture row as R,G,B bytes.
@@ -41,33 +35,45 @@ void ToRgb(const Bitmap24& picture, int y, std::uint8_t* out) {
     }
 }
 
-// Filters rows [first, last) into `out` (a filter byte and the row, for each row).
+// Filters rows [first, last) into `out` (a filter byte and the row, for each row). All five
+// filters are computed in one pass; the row keeps the one with the smallest sum of magnitudes.
 void FilterRows(const Bitmap24& picture, int first, int last, std::uint8_t* out) {
     const std::size_t n = static_cast<std::size_t>(picture.Width()) * 3;
-    std::vector<std::uint8_t> prev(n, 0), cur(n), trial(n), best(n);
+    std::vector<std::uint8_t> prev(n, 0), cur(n);
+    std::vector<std::uint8_t> trial[5];
+    for (auto& t : trial) t.resize(n);
     if (first > 0) ToRgb(picture, first - 1, prev.data());
     for (int y = first; y < last; ++y, out += n + 1) {
         ToRgb(picture, y, cur.data());
-        std::uint8_t bestFilter = kNone;
-        unsigned bestCost = Cost(cur.data(), n);
-        std::memcpy(best.data(), cur.data(), n);
-        for (std::uint8_t filter : {kSub, kUp, kPaeth}) {
-            for (std::size_t i = 0; i < n; ++i) {
-                const int a = i >= 3 ? cur[i - 3] : 0;
-                const int b = prev[i];
-                const int c = i >= 3 ? prev[i - 3] : 0;
-                const int predicted = filter == kSub ? a : filter == kUp ? b : Paeth(a, b, c);
-                trial[i] = static_cast<std::uint8_t>(cur[i] - predicted);
-            }
-            const unsigned cost = Cost(trial.data(), n);
-            if (cost < bestCost) {
-                bestCost = cost;
-                bestFilter = filter;
-                std::swap(best, trial);
-            }
+        unsigned cost[5] = {0, 0, 0, 0, 0};
+        std::uint8_t* t0 = trial[0].data();
+        std::uint8_t* t1 = trial[1].data();
+        std::uint8_t* t2 = trial[2].data();
+        std::uint8_t* t3 = trial[3].data();
+        std::uint8_t* t4 = trial[4].data();
+        // The first pixel has no left neighbour; the loop over the rest has no branches.
+        auto filterAt = [&](std::size_t i, int a, int c) {
+            const int x = cur[i], b = prev[i];
+            t0[i] = static_cast<std::uint8_t>(x);
+            t1[i] = static_cast<std::uint8_t>(x - a);
+            t2[i] = static_cast<std::uint8_t>(x - b);
+            t3[i] = static_cast<std::uint8_t>(x - ((a + b) >> 1));
+            t4[i] = static_cast<std::uint8_t>(x - Paeth(a, b, c));
+        };
+        for (std::size_t i = 0; i < 3 && i < n; ++i) filterAt(i, 0, 0);
+        for (std::size_t i = 3; i < n; ++i) filterAt(i, cur[i - 3], prev[i - 3]);
+        for (std::size_t i = 0; i < n; ++i) {
+            cost[0] += Magnitude(t0[i]);
+            cost[1] += Magnitude(t1[i]);
+            cost[2] += Magnitude(t2[i]);
+            cost[3] += Magnitude(t3[i]);
+            cost[4] += Magnitude(t4[i]);
         }
-        out[0] = bestFilter;
-        std::memcpy(out + 1, best.data(), n);
+        std::uint8_t best = 0;
+        for (std::uint8_t f = 1; f < 5; ++f)
+            if (cost[f] < cost[best]) best = f;
+        out[0] = best;
+        std::memcpy(out + 1, trial[best].data(), n);
         std::swap(prev, cur);
     }
 }
@@ -83,7 +89,7 @@ struct Band {
 // with a sync flush (byte-aligned, not final) so the next band's blocks follow on directly.
 void DeflateBand(const std::uint8_t* filtered, Band& band, bool last, int level) {
     z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 9, Z_FILTERED) != Z_OK) return;
     const std::size_t primeFrom = band.begin > kWindow ? band.begin - kWindow : 0;
     if (band.begin > primeFrom &&
         deflateSetDictionary(&z, filtered + primeFrom, static_cast<uInt>(band.begin - primeFrom)) != Z_OK) {
@@ -137,6 +143,13 @@ void Parallel(int count, Fn fn) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> FilterPngRows(const Bitmap24& picture) {
+    std::vector<std::uint8_t> filtered((static_cast<std::size_t>(picture.Width()) * 3 + 1) *
+                                       static_cast<std::size_t>(picture.Height()));
+    FilterRows(picture, 0, picture.Height(), filtered.data());
+    return filtered;
+}
 
 std::vector<std::uint8_t> EncodePng(const Bitmap24& picture, const PngOptions& options) {
     if (picture.IsEmpty()) throw std::runtime_error("An empty picture cannot be stored as PNG");
