@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -158,11 +159,14 @@ gfx::Bitmap24 LoadImageFile(const std::string& path) {
         return {};
     UINT w = 0, h = 0;
     if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
-    std::vector<BYTE> bgra(static_cast<size_t>(w) * h * 4);
-    if (FAILED(converter->CopyPixels(nullptr, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
-    gfx::Bitmap24 out(static_cast<int>(w), static_cast<int>(h));
+    // The picture's size is checked before anything is allocated (PictureTooLarge); rows are
+    // converted one at a time, so no second picture-sized buffer is needed.
+    gfx::Bitmap24 out(static_cast<int>(std::min<UINT>(w, 0x7FFFFFFF)), static_cast<int>(std::min<UINT>(h, 0x7FFFFFFF)));
+    std::vector<BYTE> bgra(static_cast<size_t>(w) * 4);
     for (UINT y = 0; y < h; ++y) {
-        const BYTE* s = &bgra[static_cast<size_t>(y) * w * 4];
+        const WICRect row{0, static_cast<INT>(y), static_cast<INT>(w), 1};
+        if (FAILED(converter->CopyPixels(&row, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
+        const BYTE* s = bgra.data();
         std::uint8_t* d = out.Row(static_cast<int>(y));
         for (UINT x = 0; x < w; ++x) {
             d[3 * x] = s[4 * x];
