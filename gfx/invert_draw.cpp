@@ -83,6 +83,50 @@ void SortUnique(std::vector<Point>& pts) {
     pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
 }
 
+// Pixels sorted by row then column, without repeats.
+Rect InvertSorted(Bitmap24& bmp, const std::vector<Point>& pts, Pieces* pieces) {
+    // Runs closer than kGap on a row, and runs of rows within one kBand-row band that overlap
+    // (give or take kGap), become one piece: few enough rectangles to blit one by one.
+    constexpr int kGap = 32, kBand = 32;
+    int left = bmp.Width(), top = bmp.Height(), right = 0, bottom = 0;
+    std::size_t bandStart = pieces ? pieces->size() : 0;
+    int band = -1;
+    auto addRun = [&](int y, int x1, int x2) {
+        if (!pieces) return;
+        if (y / kBand != band) {
+            band = y / kBand;
+            bandStart = pieces->size();
+        }
+        for (std::size_t i = bandStart; i < pieces->size(); ++i) {
+            Rect& r = (*pieces)[i];
+            if (x1 <= r.right + kGap && x2 >= r.left - kGap) {
+                r = UnionRect(r, {x1, y, x2, y + 1});
+                return;
+            }
+        }
+        pieces->push_back({x1, y, x2, y + 1});
+    };
+    int runY = 0, runL = 0, runR = -1;
+    for (Point p : pts) {
+        if (p.x < 0 || p.y < 0 || p.x >= bmp.Width() || p.y >= bmp.Height()) continue;
+        InvertAt(bmp, p.x, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x + 1);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y + 1);
+        if (runR >= 0 && p.y == runY && p.x <= runR + kGap) {
+            runR = p.x + 1;
+            continue;
+        }
+        if (runR >= 0) addRun(runY, runL, runR);
+        runY = p.y;
+        runL = p.x;
+        runR = p.x + 1;
+    }
+    if (runR >= 0) addRun(runY, runL, runR);
+    return right > left ? Rect{left, top, right, bottom} : Rect{};
+}
+
 }  // namespace
 
 Rect UnionRect(const Rect& a, const Rect& b) {
@@ -137,73 +181,71 @@ std::vector<Point> PolylinePoints(const Point* pts, std::size_t n, bool closed) 
     return out;
 }
 
-Rect InvertPoints(Bitmap24& bmp, std::vector<Point> pts) {
+Rect InvertPoints(Bitmap24& bmp, std::vector<Point> pts, Pieces* pieces) {
     SortUnique(pts);
-    int left = bmp.Width(), top = bmp.Height(), right = 0, bottom = 0;
-    for (Point p : pts) {
-        if (p.x < 0 || p.y < 0 || p.x >= bmp.Width() || p.y >= bmp.Height()) continue;
-        InvertAt(bmp, p.x, p.y);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x + 1);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y + 1);
-    }
-    return right > left ? Rect{left, top, right, bottom} : Rect{};
+    return InvertSorted(bmp, pts, pieces);
 }
 
-Rect InvertBlock(Bitmap24& bmp, const Rect& r) {
+Rect InvertBlock(Bitmap24& bmp, const Rect& r, Pieces* pieces) {
     const Rect c = r.Intersect(bmp.Bounds());
     for (int y = c.top; y < c.bottom; ++y) {
         std::uint8_t* p = bmp.Row(y) + c.left * 3;
         for (int i = 0, n = c.Width() * 3; i < n; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
     }
+    if (pieces && !c.IsEmpty()) pieces->push_back(c);
     return c;
 }
 
-Rect InvertHLine(Bitmap24& bmp, int x1, int x2, int y) { return InvertBlock(bmp, {x1, y, x2, y + 1}); }
-
-Rect InvertVLine(Bitmap24& bmp, int x, int y1, int y2) { return InvertBlock(bmp, {x, y1, x + 1, y2}); }
-
-Rect InvertLine(Bitmap24& bmp, Point from, Point to) {
-    if (from == to) return {};
-    if (from.y == to.y) return InvertHLine(bmp, std::min(from.x, to.x + 1), std::max(from.x + 1, to.x), from.y);
-    if (from.x == to.x) return InvertVLine(bmp, from.x, std::min(from.y, to.y + 1), std::max(from.y + 1, to.y));
-    return InvertPoints(bmp, LinePoints(from, to));
+Rect InvertHLine(Bitmap24& bmp, int x1, int x2, int y, Pieces* pieces) {
+    return InvertBlock(bmp, {x1, y, x2, y + 1}, pieces);
 }
 
-Rect InvertRectOutline(Bitmap24& bmp, Point a, Point b) {
+Rect InvertVLine(Bitmap24& bmp, int x, int y1, int y2, Pieces* pieces) {
+    return InvertBlock(bmp, {x, y1, x + 1, y2}, pieces);
+}
+
+Rect InvertLine(Bitmap24& bmp, Point from, Point to, Pieces* pieces) {
+    if (from == to) return {};
+    if (from.y == to.y)
+        return InvertHLine(bmp, std::min(from.x, to.x + 1), std::max(from.x + 1, to.x), from.y, pieces);
+    if (from.x == to.x)
+        return InvertVLine(bmp, from.x, std::min(from.y, to.y + 1), std::max(from.y + 1, to.y), pieces);
+    return InvertPoints(bmp, LinePoints(from, to), pieces);
+}
+
+Rect InvertRectOutline(Bitmap24& bmp, Point a, Point b, Pieces* pieces) {
     const Rect r = BoxOf(a, b);
     if (r.IsEmpty()) return {};
-    if (r.Width() <= 2 || r.Height() <= 2) return InvertBlock(bmp, r);
-    Rect changed = InvertHLine(bmp, r.left, r.right, r.top);
-    changed = UnionRect(changed, InvertHLine(bmp, r.left, r.right, r.bottom - 1));
-    changed = UnionRect(changed, InvertVLine(bmp, r.left, r.top + 1, r.bottom - 1));
-    changed = UnionRect(changed, InvertVLine(bmp, r.right - 1, r.top + 1, r.bottom - 1));
+    if (r.Width() <= 2 || r.Height() <= 2) return InvertBlock(bmp, r, pieces);
+    Rect changed = InvertHLine(bmp, r.left, r.right, r.top, pieces);
+    changed = UnionRect(changed, InvertHLine(bmp, r.left, r.right, r.bottom - 1, pieces));
+    changed = UnionRect(changed, InvertVLine(bmp, r.left, r.top + 1, r.bottom - 1, pieces));
+    changed = UnionRect(changed, InvertVLine(bmp, r.right - 1, r.top + 1, r.bottom - 1, pieces));
     return changed;
 }
 
-Rect InvertEllipseOutline(Bitmap24& bmp, Point a, Point b) {
+Rect InvertEllipseOutline(Bitmap24& bmp, Point a, Point b, Pieces* pieces) {
     std::vector<Point> pts;
     AppendEllipseBox(pts, a, b);
-    return InvertPoints(bmp, std::move(pts));
+    return InvertPoints(bmp, std::move(pts), pieces);
 }
 
-Rect InvertPolyline(Bitmap24& bmp, const Point* pts, std::size_t n, bool closed) {
-    return InvertPoints(bmp, PolylinePoints(pts, n, closed));
+Rect InvertPolyline(Bitmap24& bmp, const Point* pts, std::size_t n, bool closed, Pieces* pieces) {
+    return InvertPoints(bmp, PolylinePoints(pts, n, closed), pieces);
 }
 
-Rect InvertCrosshair(Bitmap24& bmp, Point c) {
-    Rect changed = InvertHLine(bmp, 0, bmp.Width(), c.y);
+Rect InvertCrosshair(Bitmap24& bmp, Point c, Pieces* pieces) {
+    Rect changed = InvertHLine(bmp, 0, bmp.Width(), c.y, pieces);
     // The column skips the crossing, which the row has already inverted.
-    changed = UnionRect(changed, InvertVLine(bmp, c.x, 0, c.y));
-    changed = UnionRect(changed, InvertVLine(bmp, c.x, c.y + 1, bmp.Height()));
+    changed = UnionRect(changed, InvertVLine(bmp, c.x, 0, c.y, pieces));
+    changed = UnionRect(changed, InvertVLine(bmp, c.x, c.y + 1, bmp.Height(), pieces));
     return changed;
 }
 
-Rect InvertDottedRectOutline(Bitmap24& bmp, Point a, Point b) {
+Rect InvertDottedRectOutline(Bitmap24& bmp, Point a, Point b, Pieces* pieces) {
     std::vector<Point> pts = RectOutlinePoints(a, b);
     pts.erase(std::remove_if(pts.begin(), pts.end(), [](Point p) { return ((p.x + p.y) & 1) != 0; }), pts.end());
-    return InvertPoints(bmp, std::move(pts));
+    return InvertPoints(bmp, std::move(pts), pieces);
 }
 
 void DrawDashedPath(Bitmap24& bmp, const std::vector<Point>& path, Color color, int on, int off) {

@@ -44,7 +44,7 @@ Rect BoundsOf(const std::set<std::pair<int, int>>& px) {
 
 struct Figure {
     const char* name;
-    std::function<Rect(Bitmap24&)> draw;
+    std::function<Rect(Bitmap24&, gfx::Pieces*)> draw;
     int expectedPixels;  // -1: not checked
 };
 
@@ -64,35 +64,41 @@ TEST(InvertDraw, EveryFigureInvertsItsPixelsOnceReportsThemAndVanishesWhenDrawnA
     // Where the bow tie crosses itself the pixel must still be inverted, not flipped back.
     const int bowTiePixels = DistinctPixels(gfx::PolylinePoints(kBowTie, 4, false));
     const Figure figures[] = {
-        {"horizontal line", [](Bitmap24& b) { return gfx::InvertHLine(b, 3, 13, 4); }, 10},
-        {"vertical line clipped at the top", [](Bitmap24& b) { return gfx::InvertVLine(b, 4, -5, 5); }, 5},
-        {"line leaves out its end", [](Bitmap24& b) { return gfx::InvertLine(b, {10, 10}, {20, 10}); }, 10},
-        {"backwards line leaves out its end", [](Bitmap24& b) { return gfx::InvertLine(b, {20, 10}, {10, 10}); }, 10},
-        {"steep line", [](Bitmap24& b) { return gfx::InvertLine(b, {3, 2}, {9, 30}); }, 28},
-        {"rectangle outline of a 20x10 box", [](Bitmap24& b) { return gfx::InvertRectOutline(b, {30, 20}, {10, 10}); }, 56},
-        {"rectangle two pixels high", [](Bitmap24& b) { return gfx::InvertRectOutline(b, {10, 10}, {15, 12}); }, 10},
-        {"rectangle clipped by the right edge", [](Bitmap24& b) { return gfx::InvertRectOutline(b, {30, 5}, {60, 15}); }, -1},
-        {"empty rectangle", [](Bitmap24& b) { return gfx::InvertRectOutline(b, {10, 10}, {10, 30}); }, 0},
-        {"ellipse", [](Bitmap24& b) { return gfx::InvertEllipseOutline(b, {2, 3}, {37, 28}); }, -1},
-        {"thin ellipse", [](Bitmap24& b) { return gfx::InvertEllipseOutline(b, {2, 3}, {37, 5}); }, -1},
-        {"ellipse past the corner", [](Bitmap24& b) { return gfx::InvertEllipseOutline(b, {-10, -10}, {20, 20}); }, -1},
-        {"closed triangle", [](Bitmap24& b) { return gfx::InvertPolyline(b, kTriangle, 3, true); }, -1},
-        {"self-crossing polyline", [](Bitmap24& b) { return gfx::InvertPolyline(b, kBowTie, 4, false); }, bowTiePixels},
-        {"crosshair", [](Bitmap24& b) { return gfx::InvertCrosshair(b, {7, 9}); }, 40 + 32 - 1},
-        {"dotted rectangle", [](Bitmap24& b) { return gfx::InvertDottedRectOutline(b, {10, 10}, {20, 20}); }, 18},
-        {"2x2 dot", [](Bitmap24& b) { return gfx::InvertBlock(b, {5, 5, 7, 7}); }, 4},
+        {"horizontal line", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertHLine(b, 3, 13, 4, p); }, 10},
+        {"vertical line clipped at the top", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertVLine(b, 4, -5, 5, p); }, 5},
+        {"line leaves out its end", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertLine(b, {10, 10}, {20, 10}, p); }, 10},
+        {"backwards line leaves out its end", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertLine(b, {20, 10}, {10, 10}, p); }, 10},
+        {"steep line", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertLine(b, {3, 2}, {9, 30}, p); }, 28},
+        {"rectangle outline of a 20x10 box", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertRectOutline(b, {30, 20}, {10, 10}, p); }, 56},
+        {"rectangle two pixels high", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertRectOutline(b, {10, 10}, {15, 12}, p); }, 10},
+        {"rectangle clipped by the right edge", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertRectOutline(b, {30, 5}, {60, 15}, p); }, -1},
+        {"empty rectangle", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertRectOutline(b, {10, 10}, {10, 30}, p); }, 0},
+        {"ellipse", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertEllipseOutline(b, {2, 3}, {37, 28}, p); }, -1},
+        {"thin ellipse", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertEllipseOutline(b, {2, 3}, {37, 5}, p); }, -1},
+        {"ellipse past the corner", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertEllipseOutline(b, {-10, -10}, {20, 20}, p); }, -1},
+        {"closed triangle", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertPolyline(b, kTriangle, 3, true, p); }, -1},
+        {"self-crossing polyline", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertPolyline(b, kBowTie, 4, false, p); }, bowTiePixels},
+        {"crosshair", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertCrosshair(b, {7, 9}, p); }, 40 + 32 - 1},
+        {"dotted rectangle", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertDottedRectOutline(b, {10, 10}, {20, 20}, p); }, 18},
+        {"2x2 dot", [](Bitmap24& b, gfx::Pieces* p) { return gfx::InvertBlock(b, {5, 5, 7, 7}, p); }, 4},
     };
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.name);
         const Bitmap24 original = Pattern(40, 32);
         Bitmap24 work = original;
-        const Rect reported = f.draw(work);
+        gfx::Pieces pieces;
+        const Rect reported = f.draw(work, &pieces);
         const auto changed = Changed(original, work);
+        for (auto [x, y] : changed) {
+            bool covered = false;
+            for (const Rect& r : pieces) covered = covered || r.Contains({x, y});
+            EXPECT_TRUE(covered) << "no piece covers " << x << "," << y;
+        }
         if (f.expectedPixels >= 0) {
             EXPECT_EQ(static_cast<int>(changed.size()), f.expectedPixels);
         }
         EXPECT_EQ(reported, BoundsOf(changed));
-        f.draw(work);
+        f.draw(work, nullptr);
         EXPECT_TRUE(work == original);
     }
 }
@@ -109,6 +115,20 @@ TEST(InvertDraw, EllipseFillsItsBoxSymmetricallyAndStaysInside) {
             EXPECT_TRUE(px.count({20 + w - 1 - x, y})) << "mirror of " << x << "," << y;
             EXPECT_TRUE(px.count({x, 20 + h - 1 - y})) << "mirror of " << x << "," << y;
         }
+    }
+}
+
+TEST(InvertDraw, PiecesOfABigOutlineStayThin) {
+    Bitmap24 work(1000, 800);
+    for (auto draw : {+[](Bitmap24& b, gfx::Pieces* p) { gfx::InvertEllipseOutline(b, {10, 10}, {990, 790}, p); },
+                      +[](Bitmap24& b, gfx::Pieces* p) { gfx::InvertCrosshair(b, {500, 400}, p); },
+                      +[](Bitmap24& b, gfx::Pieces* p) { gfx::InvertRectOutline(b, {10, 10}, {990, 790}, p); }}) {
+        gfx::Pieces pieces;
+        draw(work, &pieces);
+        long long area = 0;
+        for (const Rect& r : pieces) area += static_cast<long long>(r.Width()) * r.Height();
+        EXPECT_LT(area, 1000LL * 800 / 8);
+        EXPECT_LT(pieces.size(), 200u);
     }
 }
 
