@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/constants.h"
-#include "app/shell.h"
+#include "settings/product.h"
+#include "ui/shell.h"
 #include "ui/handles.h"
 #include "update/core/version_page.h"
 #include "update/update_address.h"

@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/core/paths.h"
-#include "app/project_dir.h"
+#include "settings/core/paths.h"
+#include "settings/project_dir.h"
 #include "update/core/version_page.h"
 
 // What the worker thread shares with its owner; the thread holds it until it ends.

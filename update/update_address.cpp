@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/constants.h"
+#include "settings/product.h"
 
 namespace {
 
