@@ -17,6 +17,7 @@
 #include "app/main_form.h"
 #include "app/project_dir.h"
 #include "app/shell.h"
+#include "effects/border.h"
 #include "output/ask_form.h"
 #include "settings/settings.h"
 #include "ui/application.h"
@@ -51,6 +52,7 @@ struct ProgramForms {
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        main->EditBorder = &EditBorderSettings;
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
