@@ -140,7 +140,8 @@ TEST(Border, MalformedFrameIniIsReportedAndTheCaptureStoredWithoutBorder) {
 TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
     CaptureSession session(CaptureOptions{.output = 2, .format = 0});
     // Hand-written, in an order of its own: a cancelled editor must leave every byte.
-    const std::string original = "[Bolder]\r\nBack Color=2017290\r\nBack Size=4\r\n[Other]\r\nEnabled=0\r\n";
+    const std::string original =
+        "[Bolder]\r\nBack Color=2017290\r\nBack Size=4\r\nPosition=9\r\n[Other]\r\nEnabled=0\r\n";
     session.Folder().WriteText("frame.ini", original);
     session.Start();
 
@@ -169,6 +170,16 @@ TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
         return shown.GetPixel(1, 1) == kBack && shown.GetPixel(84, 84) == kSample;
     })) << std::hex << shown.GetPixel(1, 1) << " " << shown.GetPixel(84, 84);
     SaveScreenshot("border_editor");
+    // Position 9: the left and bottom side buttons are down, the top and right ones up.
+    std::vector<HWND> sides;
+    for (HWND b : ChildrenOfClass(editor, "Button"))
+        if (GetWindowLongA(b, GWL_STYLE) & BS_PUSHLIKE) sides.push_back(b);
+    ASSERT_EQ(sides.size(), 4u);  // top, left, right, bottom
+    const auto down = [](HWND b) { return SendMessageA(b, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    EXPECT_FALSE(down(sides[0]));
+    EXPECT_TRUE(down(sides[1]));
+    EXPECT_FALSE(down(sides[2]));
+    EXPECT_TRUE(down(sides[3]));
 
     NumberRows rows(editor);
     ASSERT_EQ(rows.boxes.size(), 4u);
@@ -196,6 +207,11 @@ TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
     EXPECT_EQ(rows.Position(3), 20);
     EXPECT_EQ(ClientSize(preview).cx, 200);
 
+    // "Reset" brings back what the file holds.
+    ClickOn(Centre(ChildByCaption(editor, "Reset")));
+    EXPECT_TRUE(WaitFor([&] { return rows.Position(3) == 4 && ClientSize(preview).cx == 168; }));
+    EXPECT_EQ(ControlText(rows.boxes[3]), "4");
+
     // Esc: closed, nothing saved.
     SetForegroundWindow(editor);
     PressKeys({VK_ESCAPE});
@@ -215,12 +231,30 @@ TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
     EXPECT_TRUE(WaitFor([&] { return again.Position(3) == 5; }));
     EXPECT_EQ(ControlText(again.boxes[3]), "5");
     EXPECT_TRUE(WaitFor([&] { return ClientSize(PreviewImage(editor)).cx == 170; }));
+    // A new background colour through the colour dialog, seen at once in the preview.
+    std::vector<HWND> swatches;
+    for (HWND c : ChildrenOfClass(editor, "Static"))
+        if (GetWindowLongA(c, GWL_STYLE) & SS_NOTIFY) swatches.push_back(c);
+    ASSERT_EQ(swatches.size(), 3u);  // outline, shadow, background
+    ClickOn(Centre(swatches[2]));
+    HWND colors = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (colors = FindMessageBox(session.Pid())) != nullptr; }));
+    const char* rgb[] = {"200", "40", "90"};
+    for (int i = 0; i < 3; ++i)  // the dialog's red, green and blue boxes
+        SendMessageA(GetDlgItem(colors, 706 + i), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(rgb[i]));
+    ASSERT_TRUE(ClickDialogButton(colors, "OK"));
+    HWND newPreview = PreviewImage(editor);
+    EXPECT_TRUE(WaitFor([&] {
+        RECT r;
+        GetWindowRect(newPreview, &r);
+        return GrabRect(r).GetPixel(1, 1) == gfx::MakeColor(200, 40, 90);
+    })) << SaveScreenshot("border-editor-colour");
     ClickOn(Centre(ChildByCaption(editor, "OK")));
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(editor) || !IsWindowVisible(editor); }));
     EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Bolder", "Back Size"), "5");
     EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Other", "Enabled"), "1");
-    EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Bolder", "Position"), "0");
-    EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Bolder", "Back Color"), "2017290");
+    EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Bolder", "Position"), "9");
+    EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Bolder", "Back Color"), "5908680");
 
     // The border is now on for captures.
     session.Request(0);
