@@ -1,13 +1,19 @@
 #pragma once
-// How far one wheel step moved a window's content: a marker whose pixels encode their own row
-// offset is painted into the window, the wheel is turned, and the pixel that arrives at the
-// marker's starting row tells the distance. A window that repainted over the marker instead
-// of moving it fails the probe; the step is undone and the next column tried.
+// How far one wheel step moved a window's content. A marker whose pixels encode their own row
+// offset is painted into the window and the wheel is turned; the pixel that arrives at the
+// marker's starting row tells the distance. The reading is checked against copies of the
+// window's inner band taken before and after the step: the rows that moved must be the rows
+// that were there before, shifted by it. Where the platform does not carry pixels drawn by
+// another program along with a window's own scrolling (the marker is lost, the content still
+// moves), the copies alone tell the distance. A window whose content neither matches the
+// reading nor any shift has repainted in some other way: the step is undone and the next
+// probe column tried.
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "capture/core/scroll_target.h"
+#include "gfx/bitmap24.h"
 
 namespace scroll {
 
@@ -22,6 +28,16 @@ std::array<int, 3> ProbeColumns(int windowWidth);
 // failed: a colour above the height (painted over), or the invalid colour of an off-screen
 // point. 0 means the content did not move.
 std::optional<int> ProbeDistance(std::uint32_t pixel, int windowHeight);
+
+// Whether the rows of `after` from `firstRow` down are those of `before` moved up by `shift`
+// (the rows it brought in at the bottom are not compared). Column `skipColumn` (the marker's)
+// is left out. Both copies must be the same size; at least one row must remain to compare.
+bool RowsShiftedBy(const gfx::Bitmap24& before, const gfx::Bitmap24& after, int firstRow, int skipColumn, int shift);
+
+// The distance the copies show: `reading` when it agrees with them, else the smallest shift up
+// to half the compared rows that does; nothing when none does.
+std::optional<int> ConfirmShift(const gfx::Bitmap24& before, const gfx::Bitmap24& after, int firstRow,
+                                int skipColumn, std::optional<int> reading);
 
 // Rows by which one wheel step moved the content up; 0 when it did not move, when all three
 // probes failed, or when the capture was stopped before a probe. A column whose marker point is

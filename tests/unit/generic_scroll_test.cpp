@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@ gfx::Color HeaderColor(int x, int y) { return gfx::MakeColor(x, y, 0xF0); }
 // part, and a moving window moves those pixels with its content, as a scrolling blit does.
 class SimWindow : public scroll::ScrollTarget {
 public:
-    enum class Scrolls { ByMovingPixels, ByRepaintingAll };
+    // Moving pixels carries the marker along; repainting all loses it (as does a system whose
+    // scrolling blit leaves out pixels drawn by other programs); a changing window shows other
+    // content after every step (an animation), so nothing can be measured.
+    enum class Scrolls { ByMovingPixels, ByRepaintingAll, ByChangingEverything };
 
     SimWindow(int width, int height, int header, int contentRows, int step)
         : width_(width), height_(height), header_(header), rows_(contentRows), step_(step), screen_(width, height) {
@@ -33,6 +37,7 @@ public:
 
     Scrolls mode = Scrolls::ByMovingPixels;
     int offscreenLeft = 0;     // screen pixels left of this x are off the screen
+    std::optional<std::uint32_t> darkPixel;  // what the marker's start reads after a step
     int stopAtWheel = -1;      // the user stops the capture while this wheel step is out
     std::vector<int> wheels;   // deltas, in order
     std::vector<int> probedColumns;
@@ -67,7 +72,8 @@ public:
         const int old = top_;
         top_ = std::clamp(top_ - delta / scroll::kWheelDelta * step_, 0, MaxTop());
         const int moved = top_ - old;
-        if (mode == Scrolls::ByRepaintingAll || moved < 0) {
+        if (mode == Scrolls::ByChangingEverything) ++frame_;
+        if (mode != Scrolls::ByMovingPixels || moved < 0) {
             Render(0, height_);
         } else if (moved > 0) {
             for (int y = header_; y + moved < height_; ++y)
@@ -78,6 +84,7 @@ public:
     void WaitForPaint() override {}
     std::uint32_t ReadScreenPixel(int x, int y) override {
         if (x < offscreenLeft) return scroll::kInvalidColor;
+        if (darkPixel && !wheels.empty()) return *darkPixel;
         return screen_.GetPixel(x, y);
     }
     Bitmap24 Copy(const gfx::Rect& area, bool) override { return screen_.Crop(area); }
@@ -86,11 +93,12 @@ private:
     void Render(int from, int to) {
         for (int y = std::max(from, 0); y < to; ++y)
             for (int x = 0; x < width_; ++x)
-                screen_.SetPixel(x, y, y < header_ ? HeaderColor(x, y) : ContentColor(x, y - header_ + top_));
+                screen_.SetPixel(x, y, y < header_ ? HeaderColor(x, y) : ContentColor(x + frame_, y - header_ + top_));
     }
 
     int width_, height_, header_, rows_, step_;
     int top_ = 0;
+    int frame_ = 0;
     bool running_ = true;
     Bitmap24 screen_;
 };
@@ -158,9 +166,31 @@ TEST_F(GenericScroll, AWindowAtTheEndOfItsContentGivesTheFirstCapture) {
     EXPECT_EQ(w.wheels, (std::vector<int>{-120, -120})) << "measured twice: before and after the empty strip";
 }
 
-TEST_F(GenericScroll, AWindowThatRepaintsEverythingFailsEveryProbeAndEndsWithTheFirstCapture) {
+TEST_F(GenericScroll, WhereTheMarkerIsLostOrMisreadTheCopiesTellTheDistance) {
+    struct Case {
+        const char* what;
+        SimWindow::Scrolls mode;
+        std::optional<std::uint32_t> darkPixel;
+    };
+    const Case cases[] = {
+        {"the window repaints instead of moving pixels", SimWindow::Scrolls::ByRepaintingAll, std::nullopt},
+        {"a dark pixel arrives where the marker was", SimWindow::Scrolls::ByRepaintingAll, 7u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimWindow w(60, 120, 16, 260, 30);
+        w.mode = c.mode;
+        w.darkPixel = c.darkPixel;
+        const Bitmap24 image = Run(w);
+        EXPECT_EQ(image, Whole(w, 60));
+        EXPECT_EQ(std::count(w.wheels.begin(), w.wheels.end(), 120), 0);
+    }
+}
+
+TEST_F(GenericScroll, AWindowThatChangesAtEveryStepFailsEveryProbeAndEndsWithTheFirstCapture) {
     SimWindow w(60, 120, 0, 500, 30);
-    w.mode = SimWindow::Scrolls::ByRepaintingAll;
+    const Bitmap24 first = w.FullRender().Crop(scroll::InnerBand(60, 120));
+    w.mode = SimWindow::Scrolls::ByChangingEverything;
     const Bitmap24 image = Run(w);
     // Two measurements (the loop body runs once after the first), each at 5, W - 30 and W / 2.
     EXPECT_EQ(w.probedColumns, (std::vector<int>{5, 30, 30, 5, 30, 30}));
@@ -169,7 +199,7 @@ TEST_F(GenericScroll, AWindowThatRepaintsEverythingFailsEveryProbeAndEndsWithThe
     twice.insert(twice.end(), undone.begin(), undone.end());
     EXPECT_EQ(w.wheels, twice) << "each failed step undone";
     EXPECT_EQ(w.Top(), 0);
-    EXPECT_EQ(image, w.FullRender().Crop(scroll::InnerBand(60, 120)));
+    EXPECT_EQ(image, first);
 }
 
 TEST_F(GenericScroll, AProbeOffTheScreenCountsAsFailedAndTheNextColumnMeasures) {
