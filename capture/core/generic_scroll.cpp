@@ -15,7 +15,9 @@ bool RunGenericScroll(ScrollTarget& target, const std::string& path) {
     const gfx::Rect band = InnerBand(target.ClientWidth(), target.ClientHeight());
     if (band.IsEmpty()) return false;
 
-    gfx::WriteTopDownBmpFile(path, target.Copy(band, true));
+    const gfx::Bitmap24 first = target.Copy(band, true);
+    if (first.Height() != band.Height()) return false;  // the window went away
+    gfx::WriteTopDownBmpFile(path, first);
     int rows = band.Height();
     int distance = Measure(target);
     // The body runs once even when the first step did not move (the strip is then empty).
@@ -27,7 +29,9 @@ bool RunGenericScroll(ScrollTarget& target, const std::string& path) {
         const int strip = std::min(moved, kMaxScrollRows - rows);
         if (strip > 0) {
             const int top = band.bottom - moved;
-            gfx::AppendBmpRows(path, target.Copy({band.left, top, band.right, top + strip}, false));
+            const gfx::Bitmap24 rowsIn = target.Copy({band.left, top, band.right, top + strip}, false);
+            if (rowsIn.Height() != strip) break;  // the window went away
+            gfx::AppendBmpRows(path, rowsIn);
             rows += strip;
         }
         distance = Measure(target);

@@ -17,7 +17,8 @@ inline constexpr int kMaxScrollRows = 65535;
 gfx::Rect InnerBand(int clientWidth, int clientHeight);
 
 // Runs the capture into `path`. Returns false, writing nothing, when the band is empty (a
-// window too small to capture). Throws gfx::BmpError when the file cannot be written (the
+// window too small to capture) or the window is gone before the first copy; a window that goes
+// away later leaves the rows captured until then. Throws gfx::BmpError when the file cannot be written (the
 // first write removes what it could not finish).
 bool RunGenericScroll(ScrollTarget& target, const std::string& path);
 

@@ -43,7 +43,7 @@ public:
     virtual std::uint32_t ReadScreenPixel(int x, int y) = 0;
 
     // A copy of the window's pixels in `area`; the first capture also carries the mouse cursor
-    // when the user wants it.
+    // when the user wants it. Empty once the window is gone.
     virtual gfx::Bitmap24 Copy(const gfx::Rect& area, bool withCursor) = 0;
 };
 
