@@ -37,6 +37,27 @@ std::optional<int> ConfirmShift(const gfx::Bitmap24& before, const gfx::Bitmap24
     return std::nullopt;
 }
 
+namespace {
+
+// What the window painted reaches the screen a moment later on some systems: copy the band
+// until it has changed from `before` and holds still, or for a few settle times when it stays
+// the same (the content did not move).
+gfx::Bitmap24 SettledCopy(ScrollTarget& target, const gfx::Rect& band, const gfx::Bitmap24& before) {
+    constexpr int kMaxWaits = 6;
+    target.Wait();
+    gfx::Bitmap24 copy = target.Copy(band, false);
+    for (int i = 1; i < kMaxWaits; ++i) {
+        target.Wait();
+        gfx::Bitmap24 next = target.Copy(band, false);
+        const bool still = next == copy;
+        copy = std::move(next);
+        if (still && !(copy == before)) break;
+    }
+    return copy;
+}
+
+}  // namespace
+
 int Measure(ScrollTarget& target) {
     target.BringToFront();
     const int width = target.WindowWidth();
@@ -56,8 +77,7 @@ int Measure(ScrollTarget& target) {
         target.Wheel(-kWheelDelta);
         target.WaitForPaint();
         const std::optional<int> reading = ProbeDistance(target.ReadScreenPixel(x, top), height);
-        target.Wait();  // what the window painted reaches the screen a moment later on some systems
-        const gfx::Bitmap24 after = target.Copy(band, false);
+        const gfx::Bitmap24 after = SettledCopy(target, band, before);
         if (auto distance = ConfirmShift(before, after, top - band.top, x - band.left, reading)) return *distance;
         target.Wheel(kWheelDelta);
     }
