@@ -1,6 +1,6 @@
 #include "capture/browser_scroll.h"
 
-#include "app/capture_tools.h"
+#include "capture/capture_tools.h"
 #include "capture/browser_document.h"
 #include "capture/core/browser_pages.h"
 #include "ui/application.h"

@@ -1,11 +1,15 @@
 #include "capture/scroll_capture.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "app/hook_library.h"
+#include "hooklib/binding/hook_library.h"
 #include "capture/browser_scroll.h"
+#include "capture/capture_tools.h"
 #include "capture/core/generic_scroll.h"
 #include "gfx/bmp_file.h"
+#include "settings/core/app_settings.h"
+#include "settings/project_dir.h"
 
 namespace {
 
@@ -45,3 +49,60 @@ gfx::Bitmap24 RunScrollCapture(HWND target, POINT click, TScrollState& state, co
     if (!captured) return {};
     return gfx::ReadBmpFile(path);
 }
+
+namespace {
+
+// The mouse hook in scroll mode for the life of the scope, so that a click, the wheel or Esc
+// reach the capture; the pick took its own hook away when it ended.
+class StopWatch {
+public:
+    explicit StopWatch(HMODULE& library) : library_(library) {
+        hooklib::SetMouseHook(library_);
+        hooklib::SetMouse(2);
+    }
+    ~StopWatch() {
+        hooklib::SetMouseLM(library_);
+        hooklib::RemoveMouseHook(library_);
+    }
+    StopWatch(const StopWatch&) = delete;
+    StopWatch& operator=(const StopWatch&) = delete;
+
+private:
+    HMODULE& library_;
+};
+
+}  // namespace
+
+void TScrollCapture::Begin(int, ICaptureSession& session) {
+    HWND target = session.PickedWindow();
+    POINT click{};
+    GetCursorPos(&click);
+    if (AppSettings.PlaySound) PlayShutterSound();
+    if (!target || !IsWindow(target)) {
+        session.Cancel();
+        return;
+    }
+    const TScrollOptions options{.SettleMs = static_cast<DWORD>(std::max(AppSettings.ScrollTime, 0)),
+                                 .CaptureMouse = AppSettings.CaptureMouse};
+    gfx::Bitmap24 picture;
+    try {
+        StopWatch stops(session.HookLibrary());
+        state_ = TScrollState{.ScrollRunning = true};
+        picture = RunScrollCapture(target, click, state_, options, session.HookLibrary(), TheProjectDir().DataDir);
+        state_.ScrollRunning = false;
+    } catch (...) {
+        state_.ScrollRunning = false;
+        session.Cancel();
+        throw;
+    }
+    if (picture.IsEmpty())
+        session.Cancel();
+    else
+        session.Deliver(picture);
+}
+
+void TScrollCapture::OnHookMouse(unsigned message) {
+    if (state_.ScrollRunning && hooklib::EndsPick(message)) state_.ScrollRunning = false;
+}
+
+void TScrollCapture::OnHookPaint() { state_.WaitingForPaint = false; }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "capture/front_end.h"
 #include "capture/scroll_window.h"
 #include "gfx/bitmap24.h"
 
@@ -20,3 +21,19 @@ std::string ScrollFilePath(const std::string& dataDir);
 // file ...") when the temporary file cannot be written; nothing half-written is left then.
 gfx::Bitmap24 RunScrollCapture(HWND target, POINT click, TScrollState& state, const TScrollOptions& options,
                                HMODULE& hookLibrary, const std::string& dataDir);
+
+// The front-end of mode 6, begun on the window the pick chose. While it runs, a click, a right
+// click, the wheel or Esc (the hook library's pick messages) stop it; it then delivers what it
+// has. A temporary file that cannot be written ends the request and reaches the caller as the
+// error.
+class TScrollCapture : public ICaptureFrontEnd {
+public:
+    void Begin(int mode, ICaptureSession& session) override;
+    void OnHookMouse(unsigned message) override;
+    void OnHookPaint() override;
+
+    bool Running() const { return state_.ScrollRunning; }
+
+private:
+    TScrollState state_;
+};

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/capture_tools.h"
+#include "capture/capture_tools.h"
 #include "ui/application.h"
 #include "ui/dib.h"
 #include "ui/handles.h"

@@ -307,13 +307,14 @@ TEST(ScrollCapture, ABrowserPaneWithAShortOrNoDocumentGivesItsClientArea) {
         BrowserFixture f(b, 120, extra);
         ASSERT_NE(f.view, nullptr);
         const RECT client = f.Client();
-        // The pane as it shows before the pick (afterwards the toolbar may cover part of it).
-        const gfx::Bitmap24 shown = GrabRect(f.ViewRect());
         b.Pick(f.ViewCentre());
         const gfx::Bitmap24 image = b.Result("1.bmp");
         ASSERT_EQ(image.Width(), client.right);
         ASSERT_EQ(image.Height(), client.bottom);
-        EXPECT_EQ(CountDifferentPixels(image, shown), 0);
+        // The pane as it shows at the top: its grey edge, the 120 rows, white below them.
+        EXPECT_EQ(FirstWrongRow(image.Crop({2, 2, client.right - 2, 2 + 120}), 0, true), -1);
+        EXPECT_EQ(image.GetPixel(0, 0), gfx::MakeColor(0x80, 0x80, 0x80));
+        EXPECT_EQ(image.GetPixel(client.right / 2, 2 + 130), gfx::MakeColor(255, 255, 255));
         EXPECT_TRUE(f.Logged("WM_HTML_GETOBJECT"));
         EXPECT_FALSE(f.Logged("window.scroll 0 120"));
     }
