@@ -84,3 +84,12 @@ TEST(BmpStripFile, AFileThatCannotBeCreatedThrowsAndLeavesNothing) {
     EXPECT_THROW(gfx::WriteTopDownBmpFile(path, Strip(4, 4, 0)), gfx::BmpError);
     EXPECT_EQ(gfx::BmpFileRows(path), 0);
 }
+
+TEST(BmpStripFile, WritingOverAFileReplacesItWholeAndLeavesNoPart) {
+    const std::string path = TempPath("replaced.bmp");
+    gfx::WriteBmpFile(path, Strip(9, 9, 1));
+    gfx::WriteBmpFile(path, Strip(3, 2, 2));
+    EXPECT_EQ(gfx::ReadBmpFile(path), Strip(3, 2, 2));
+    EXPECT_TRUE(ReadAll(path + ".part").empty());
+    std::remove(path.c_str());
+}

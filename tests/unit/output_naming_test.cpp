@@ -5,6 +5,7 @@
 
 #include "gfx/image_format.h"
 #include "output/core/file_naming.h"
+#include "output/core/shell_arguments.h"
 #include "output/core/view_zoom.h"
 
 TEST(FileNaming, FirstFreeNumberIsTaken) {
@@ -125,4 +126,8 @@ TEST(ViewZoom, SmallImageCannotBeZoomedBelowFullSizeNorPanned) {
     v.PanBy(37, -12);
     EXPECT_EQ(v.Left(), 150);
     EXPECT_EQ(v.Top(), 125);
+}
+
+TEST(FileNaming, ExplorerSelectionKeepsACommaPathWhole) {
+    EXPECT_EQ(ExplorerSelectArguments("C:\\Shots, old\\1.png"), "/n,/select,\"C:\\Shots, old\\1.png\"");
 }
