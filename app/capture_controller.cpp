@@ -10,6 +10,12 @@
 
 namespace {
 
+// True when the middle of `r` shows `w` (or one of its children), not a window above it.
+bool OnTop(HWND w, const RECT& r) {
+    const HWND at = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return at && (at == w || IsChild(w, at));
+}
+
 // Hides a form that is showing, at once (a fade would be in the picture or keep the user
 // waiting), and records where it was and what it looked like.
 void HideShowing(ui::Form* form, RECT& hidden, std::vector<HiddenShot>& shots) {
@@ -25,7 +31,7 @@ void HideShowing(ui::Form* form, RECT& hidden, std::vector<HiddenShot>& shots) {
     const bool hasButton = !(exStyle & WS_EX_TOOLWINDOW) && (!GetWindow(w, GW_OWNER) || (exStyle & WS_EX_APPWINDOW));
     const HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
     RECT bar;
-    if (hasButton && taskbar && IsWindowVisible(taskbar) && GetWindowRect(taskbar, &bar) &&
+    if (hasButton && taskbar && IsWindowVisible(taskbar) && GetWindowRect(taskbar, &bar) && OnTop(taskbar, bar) &&
         std::none_of(shots.begin(), shots.end(), [&](const HiddenShot& s) { return EqualRect(&s.rect, &bar); }))
         shots.push_back(HiddenShot{bar, GrabRect(bar)});
     form->HideAtOnce();

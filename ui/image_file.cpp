@@ -117,21 +117,23 @@ void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::I
     const std::string temp = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
     bool written = false;
     if (format == gfx::ImageFormat::Png || format == gfx::ImageFormat::Bmp) {
-        // Our own encoders: much faster than the system's, and PNG compresses on several cores
-        // while this thread keeps answering its messages.
+        // Our own encoders: much faster than the system's, and PNG compresses on several cores.
+        // Every encoder runs on a worker while this thread keeps answering its messages.
         std::vector<std::uint8_t> bytes;
         RunWhileDispatching([&] {
             bytes = format == gfx::ImageFormat::Png ? gfx::EncodePng(picture) : gfx::EncodeBmp(picture);
         });
         written = WriteWholeFile(temp, bytes);
     } else {
-        ComScope com;
-        ComPtr<IWICImagingFactory> factory = Factory();
-        ComPtr<IWICStream> stream;
-        if (factory && SUCCEEDED(factory->CreateStream(stream.Put())) &&
-            SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
-            written = Encode(factory.Get(), stream.Get(), picture, format);
-    }  // the stream closes the file here
+        RunWhileDispatching([&] {
+            ComScope com;  // the worker's own apartment
+            ComPtr<IWICImagingFactory> factory = Factory();
+            ComPtr<IWICStream> stream;
+            if (factory && SUCCEEDED(factory->CreateStream(stream.Put())) &&
+                SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
+                written = Encode(factory.Get(), stream.Get(), picture, format);
+        });  // the stream closes the file as the worker ends
+    }
     if (written && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
     DeleteFileA(temp.c_str());
     throw FileCreateError(path);
