@@ -18,6 +18,7 @@
 #include "app/project_dir.h"
 #include "app/shell.h"
 #include "output/ask_form.h"
+#include "settings/options_dialog.h"
 #include "settings/settings.h"
 #include "ui/application.h"
 
@@ -45,6 +46,7 @@ std::string FirstArgument() {
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TAsk> ask;
+    std::unique_ptr<TConfig> config;
     std::unique_ptr<TAboutForm> about;
     std::unique_ptr<TCloseAskForm> closeAsk;
 
@@ -54,15 +56,22 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
-        // The settings into AppSettings and the main window; a malformed value is reported
-        // and start-up goes on with what was read before it.
-        ui::Guarded([] { LoadSettings(); });
+        // The options dialog third: its creation loads the settings into AppSettings and the
+        // main window (a malformed value is reported and start-up goes on).
+        config = std::make_unique<TConfig>(main->Handle());
+        main->OptionsDialog = config.get();
+        main->RunOptionsDialog = [this] { config->Execute(); };
         about = std::make_unique<TAboutForm>(main->Handle(), false);
         closeAsk = std::make_unique<TCloseAskForm>(main->Handle());
     }
     ~ProgramForms() {
         closeAsk.reset();
         about.reset();
+        if (main) {
+            main->RunOptionsDialog = nullptr;
+            main->OptionsDialog = nullptr;
+        }
+        config.reset();
         ask.reset();
         main.reset();
     }
