@@ -46,8 +46,11 @@ void ButtonBar::Add(const BarButton& button) {
     const int tag = button.tag;
     item->button->OnClick = [this, tag] {
         if (args_.checkGroup) SetChecked(tag);
+        // A copy: the handler may reorder the bar's buttons under us.
+        std::function<void()> handler;
         for (auto& it : items_)
-            if (it->def.tag == tag && it->def.onClick) it->def.onClick();
+            if (it->def.tag == tag) handler = it->def.onClick;
+        if (handler) handler();
     };
     SetWindowSubclass(item->button->Handle(), &ButtonBar::HoverProc, 1, reinterpret_cast<DWORD_PTR>(item.get()));
     items_.push_back(std::move(item));
