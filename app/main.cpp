@@ -13,14 +13,18 @@
 #include "app/about_form.h"
 #include "app/close_ask_form.h"
 #include "app/constants.h"
-#include "app/core/paths.h"
+#include "settings/core/paths.h"
 #include "app/main_form.h"
-#include "app/project_dir.h"
-#include "app/shell.h"
+#include "settings/project_dir.h"
+#include "ui/shell.h"
+#include "app/icons.h"
 #include "output/ask_form.h"
+#include "output/office.h"
+#include "output/output_images.h"
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
 #include "ui/application.h"
+#include "update/check_update_form.h"
 
 namespace {
 
@@ -56,9 +60,30 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
+        main->RunUpdateCheck = [form = main.get()] {
+            // No second check and no capture from the tray menu or a hotkey while one runs.
+            const bool hotkeys = form->HotkeysEnabled;
+            form->HotkeysEnabled = false;
+            form->SetTrayMenuAttached(false);
+            {
+                TCheckUpdateForm check(form->Handle());
+                check.Start();
+            }
+            form->SetTrayMenuAttached(true);
+            form->HotkeysEnabled = hotkeys;
+        };
         // The options dialog third: its creation loads the settings into AppSettings and the
         // main window (a malformed value is reported and start-up goes on).
-        config = std::make_unique<TConfig>(main->Handle());
+        // Word and PowerPoint are offered only where they are installed.
+        const bool word = !FindWordPath().empty();
+        const bool powerPoint = !FindPowerPointPath().empty();
+        main->PopupMenu4->Find("ToWord1")->Visible = word;
+        main->PopupMenu4->Find("ToPowerPoint1")->Visible = powerPoint;
+        TConfigArgs options{.owner = main->Handle(), .outputImages = OutputImageList(), .wordButton = word,
+                            .powerPointButton = powerPoint, .editBorder = &main->EditBorder,
+                            .editWatermark = &main->EditWatermark};
+        for (int i = 0; i < kToolIconCount; ++i) options.toolIcons.push_back(ToolIcon(i));
+        config = std::make_unique<TConfig>(options);
         main->OptionsDialog = config.get();
         main->RunOptionsDialog = [this] { config->Execute(); };
         about = std::make_unique<TAboutForm>(main->Handle(), false);

@@ -2,13 +2,12 @@
 
 #include <commctrl.h>
 
-#include "app/icons.h"
-#include "app/shell.h"
 #include "settings/core/app_settings.h"
 #include "settings/options_ids.h"
 #include "settings/settings.h"
 #include "settings/system_key_name.h"
 #include "ui/application.h"
+#include "ui/shell.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ THotkeyPage* ActivePage = nullptr;  // the page whose hook is installed
 
 }  // namespace
 
-THotkeyPage::THotkeyPage(ui::Page& page)
+THotkeyPage::THotkeyPage(ui::Page& page, const std::vector<HICON>& toolIcons)
     : page_(page),
       editor_(AppSettings.Hotkeys, SettingsDialogState.HotkeyFields, [](int code) { return SystemKeyName(code); }),
       redBrush_(CreateSolidBrush(RGB(255, 0, 0))) {
@@ -43,7 +42,8 @@ THotkeyPage::THotkeyPage(ui::Page& page)
         auto icon = std::make_unique<ui::Label>(ui::CreateArgs{
             .parent = parent, .rect = {kIconLeft, top, kIconLeft + kIconSize, top + kIconSize},
             .style = SS_ICON | SS_CENTERIMAGE | SS_SUNKEN, .tag = tag});
-        SendMessageA(icon->Handle(), STM_SETICON, reinterpret_cast<WPARAM>(ToolIcon(tag)), 0);
+        if (tag < static_cast<int>(toolIcons.size()))
+            SendMessageA(icon->Handle(), STM_SETICON, reinterpret_cast<WPARAM>(toolIcons[tag]), 0);
         controls_.push_back(std::move(icon));
 
         const int fieldTop = top + (kIconSize - kFieldHeight) / 2;

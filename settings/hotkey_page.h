@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "settings/core/hotkey_editor.h"
 #include "ui/control.h"
@@ -14,7 +15,8 @@
 
 class THotkeyPage {
 public:
-    explicit THotkeyPage(ui::Page& page);
+    // `toolIcons`: the 32 x 32 pictures of the tools by CaptureMode (not owned).
+    THotkeyPage(ui::Page& page, const std::vector<HICON>& toolIcons);
     ~THotkeyPage();
 
     // The fields from SettingsDialogState.

@@ -3,17 +3,12 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "app/icons.h"
-#include "app/main_form.h"
-#include "app/project_dir.h"
-#include "app/shell.h"
-#include "output/office.h"
-#include "output/output_images.h"
 #include "settings/core/app_settings.h"
-#include "settings/main_form_view.h"
 #include "settings/options_ids.h"
+#include "settings/project_dir.h"
 #include "settings/settings.h"
 #include "ui/application.h"
+#include "ui/shell.h"
 
 namespace {
 
@@ -89,9 +84,6 @@ constexpr RECT kJpgSliderRect{350, 290, 600, 320};
 constexpr RECT kJpgLabelRect{606, 296, 650, 312};
 constexpr RECT kRefreshTimeRect{165, 356, 227, 377};
 
-struct ToolDesign {
-    const char* caption;
-};
 constexpr const char* kToolCaptions[kToolCount] = {"Full", "Active", "Window", "Shape",
                                                    "Polygon", "Region", "Scroll", "Picker"};
 
@@ -99,11 +91,10 @@ struct OutputButtonDesign {
     const char* caption;
     int image;
 };
-// By OutputMode.
+// By OutputMode; the pictures are the output image list's.
 constexpr OutputButtonDesign kOutputButtons[] = {
-    {"Ask", kImageAsk},   {"Save as", kImageSaveAs}, {"Save", kImageSave},  {"Copy", kImageCopy},
-    {"Mail", kImageMail}, {"Print", kImagePrint},    {"Editor", kImagePaint}, {"Word", kImageWord},
-    {"PPT", kImagePowerPoint},
+    {"Ask", 0},  {"Save as", 1}, {"Save", 2},   {"Copy", 3}, {"Mail", 5},
+    {"Print", 6}, {"Editor", 4}, {"Word", 7}, {"PPT", 8},
 };
 constexpr int kWordMode = 7, kPowerPointMode = 8;
 
@@ -190,7 +181,7 @@ T* Find(const std::vector<std::pair<int, ui::Control*>>& made, int id) {
 
 }  // namespace
 
-TConfig::TConfig(HWND owner) : barsEditor_(SettingsDialogState.Bars) {
+TConfig::TConfig(const TConfigArgs& configArgs) : args_(configArgs), barsEditor_(SettingsDialogState.Bars) {
     ui::FormArgs args;
     args.className = "TConfig";
     args.caption = "Options";
@@ -198,33 +189,26 @@ TConfig::TConfig(HWND owner) : barsEditor_(SettingsDialogState.Bars) {
     args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
     args.clientWidth = kClientWidth;
     args.clientHeight = kClientHeight;
-    args.owner = owner;
+    args.owner = args_.owner;
     CreateWindowFrom(args);
     // Only a close box in the title bar.
     SendMessageA(hwnd_, WM_SETICON, ICON_BIG, 0);
     keyPreview = true;
     dialogNavigation = true;
 
-    toolImages_.Reset(ImageList_Create(32, 32, ILC_COLOR32, kToolIconCount, 0));
-    for (int i = 0; i < kToolIconCount; ++i) ImageList_AddIcon(toolImages_.Get(), ToolIcon(i));
+    toolImages_.Reset(ImageList_Create(32, 32, ILC_COLOR32, static_cast<int>(args_.toolIcons.size()), 0));
+    for (HICON icon : args_.toolIcons) ImageList_AddIcon(toolImages_.Get(), icon);
 
     pages_ = std::make_unique<ui::PageControl>(hwnd_, kPageControlRect);
     SetWindowLongPtrA(pages_->Handle(), GWLP_ID, kIdPageControl);
     CreateInterfacePage(pages_->AddPage("Interface"));
-    hotkeys_ = std::make_unique<THotkeyPage>(pages_->AddPage("Hot Keys"));
+    hotkeys_ = std::make_unique<THotkeyPage>(pages_->AddPage("Hot Keys"), args_.toolIcons);
     CreateOutputPage(pages_->AddPage("Output"));
     auto& ok = Own(std::make_unique<ui::Button>(ui::CreateArgs{.parent = hwnd_, .rect = kOkRect, .caption = "OK", .id = kIdOptionsOk}));
     ok.OnClick = [this] { OkClick(); };
 
-    // Creation: Word and PowerPoint only where they are installed.
-    const bool word = !FindWordPath().empty();
-    const bool powerPoint = !FindPowerPointPath().empty();
-    outputBar_->SetButtonVisible(kWordMode, word);
-    outputBar_->SetButtonVisible(kPowerPointMode, powerPoint);
-    if (MainForm) {
-        if (ui::MenuItem* item = MainForm->PopupMenu4->Find("ToWord1")) item->Visible = word;
-        if (ui::MenuItem* item = MainForm->PopupMenu4->Find("ToPowerPoint1")) item->Visible = powerPoint;
-    }
+    outputBar_->SetButtonVisible(kWordMode, args_.wordButton);
+    outputBar_->SetButtonVisible(kPowerPointMode, args_.powerPointButton);
     // The settings into the program; a malformed value is reported, start-up goes on.
     ui::Guarded([] { LoadSettings(); });
     WriteControls();
@@ -314,7 +298,7 @@ void TConfig::CreateOutputPage(ui::Page& page) {
 
     auto bar = std::make_unique<ui::ButtonBar>(ui::ButtonBarArgs{
         .parent = parent, .rect = kOutputBarRect, .buttonWidth = 46, .buttonHeight = 52,
-        .images = OutputImageList(), .checkGroup = true});
+        .images = args_.outputImages, .checkGroup = true});
     SetWindowLongPtrA(bar->Handle(), GWLP_ID, kIdOutputBar);
     for (int mode = 0; mode < static_cast<int>(std::size(kOutputButtons)); ++mode)
         bar->Add(ui::BarButton{.caption = kOutputButtons[mode].caption, .image = kOutputButtons[mode].image,
@@ -335,13 +319,13 @@ void TConfig::CreateOutputPage(ui::Page& page) {
     Find<ui::Button>(made, kIdSetFolder)->OnClick = [this] { SetFolderClick(); };
     Find<ui::Button>(made, kIdDefaultFolder)->OnClick = [this] { DefaultFolderClick(); };
     setBorder_->OnClick = [this] {
-        if (!MainForm || !MainForm->EditBorder) return;
-        MainForm->EditBorder();
+        if (!args_.editBorder || !*args_.editBorder) return;
+        (*args_.editBorder)();
         autoBorder_->SetChecked(AppSettings.AutoBorder);
     };
     setWatermark_->OnClick = [this] {
-        if (!MainForm || !MainForm->EditWatermark) return;
-        MainForm->EditWatermark();
+        if (!args_.editWatermark || !*args_.editWatermark) return;
+        (*args_.editWatermark)();
         autoWatermark_->SetChecked(AppSettings.AutoWatermark);
     };
 
@@ -434,7 +418,7 @@ void TConfig::ShowBars() {
 
 void TConfig::BarsChanged() {
     ShowBars();
-    TMainFormView().ApplyToolbarLayout(SettingsDialogState.Bars);
+    ShowToolbarLayout(SettingsDialogState.Bars);
 }
 
 void TConfig::SetFolderClick() {
@@ -469,7 +453,7 @@ void TConfig::OkClick() {
     if (!hotkeys_->CheckDuplicates(hwnd_)) return;
     ReadControls();
     if (!ImageFolderUsable()) return;
-    TMainFormView().ApplyToolbarLayout(SettingsDialogState.Bars);
+    ShowToolbarLayout(SettingsDialogState.Bars);
     SaveSettings();
     SetModalResult(ui::ModalResult::Ok);
 }
@@ -485,8 +469,8 @@ void TConfig::Execute() {
     barsEditor_.ClearSelection();
     WriteControls();
     // The editors' buttons only where those editors exist.
-    setBorder_->SetVisible(MainForm && MainForm->EditBorder);
-    setWatermark_->SetVisible(MainForm && MainForm->EditWatermark);
+    setBorder_->SetVisible(args_.editBorder && *args_.editBorder);
+    setWatermark_->SetVisible(args_.editWatermark && *args_.editWatermark);
     CenterOn(nullptr);
     THotkeyPage::HookScope hook(*hotkeys_);
     ShowModal();

@@ -4,6 +4,7 @@
 // start-up (which loads the settings into the program) and shown modally by Execute.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,9 +18,21 @@
 #include "ui/input_controls.h"
 #include "ui/page_control.h"
 
+// What the dialog takes from the rest of the program.
+struct TConfigArgs {
+    HWND owner = nullptr;
+    std::vector<HICON> toolIcons;     // 32 x 32 by CaptureMode: the main toolbar's pictures
+    HIMAGELIST outputImages = nullptr;  // the output pictures, shared with the preview window
+    bool wordButton = true;           // "Word" and "PPT" only where those programs are installed
+    bool powerPointButton = true;
+    // The main window's editor slots: the two "Set" buttons show when these are filled.
+    const std::function<void()>* editBorder = nullptr;
+    const std::function<void()>* editWatermark = nullptr;
+};
+
 class TConfig : public ui::Form {
 public:
-    explicit TConfig(HWND owner);
+    explicit TConfig(const TConfigArgs& args);
     ~TConfig() override;
 
     // LoadSettings, then the dialog modally. A malformed setting throws before the dialog
@@ -46,6 +59,7 @@ private:
     void DefaultFolderClick();
     bool ImageFolderUsable();
 
+    TConfigArgs args_;
     bool updating_ = false;
     TToolBarsEditor barsEditor_;
     TSliderLabel slider_;
@@ -53,7 +67,7 @@ private:
     std::unique_ptr<ui::PageControl> pages_;
     std::unique_ptr<THotkeyPage> hotkeys_;
     std::vector<std::unique_ptr<ui::Control>> controls_;
-    std::vector<std::unique_ptr<ui::Form>> bars_;
+    std::vector<std::unique_ptr<ui::Window>> bars_;
 
     // "Interface" page.
     ui::ButtonBar* shownBar_ = nullptr;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/control.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -37,7 +37,7 @@ struct ButtonBarArgs {
     bool dragButtons = false;      // buttons can be dragged (OnDragDrop reports where)
 };
 
-class ButtonBar : public Form {
+class ButtonBar : public CustomControl {
 public:
     explicit ButtonBar(const ButtonBarArgs& args);
     ~ButtonBar() override;
@@ -47,7 +47,6 @@ public:
     // Hides or shows the button with `tag`; the others close up.
     void SetButtonVisible(int tag, bool visible);
     HWND ButtonHandle(int tag) const;
-    void SetBounds(const RECT& r);
 
     // The pressed button of a check group; -1 for none.
     int CheckedTag() const;

@@ -5,19 +5,16 @@
 namespace ui {
 namespace {
 constexpr int kTabTop = 2;
+
+void AllowTabbingInto(HWND hwnd) {
+    SetWindowLongPtrA(hwnd, GWL_EXSTYLE, GetWindowLongPtrA(hwnd, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
 }
+}  // namespace
 
 Page::Page(HWND parent, const RECT& rect) {
-    FormArgs f;
-    f.className = "PixmoorPage";
-    f.style = WS_CHILD | WS_CLIPSIBLINGS;
-    f.exStyle = WS_EX_CONTROLPARENT;
-    f.x = rect.left;
-    f.y = rect.top;
-    f.clientWidth = rect.right - rect.left;
-    f.clientHeight = rect.bottom - rect.top;
-    f.owner = parent;
-    CreateWindowFrom(f);
+    CreateChild("PixmoorPage", parent, rect, WS_CLIPSIBLINGS, GetSysColorBrush(COLOR_BTNFACE));
+    ShowWindow(hwnd_, SW_HIDE);
+    AllowTabbingInto(hwnd_);
 }
 
 LRESULT Page::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -35,24 +32,15 @@ LRESULT Page::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
     }
-    return Form::WndProc(msg, wp, lp);
+    return CustomControl::WndProc(msg, wp, lp);
 }
 
 PageControl::PageControl(HWND parent, const RECT& rect, int tabWidth, int tabHeight)
     : tabWidth_(tabWidth), tabHeight_(tabHeight) {
     customPaint = true;
     doubleBuffered = true;
-    FormArgs f;
-    f.className = "PixmoorPageControl";
-    f.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
-    f.exStyle = WS_EX_CONTROLPARENT;
-    f.x = rect.left;
-    f.y = rect.top;
-    f.clientWidth = rect.right - rect.left;
-    f.clientHeight = rect.bottom - rect.top;
-    f.owner = parent;
-    CreateWindowFrom(f);
-    ShowWindow(hwnd_, SW_SHOWNA);  // forms are created hidden
+    CreateChild("PixmoorPageControl", parent, rect, WS_CLIPCHILDREN);
+    AllowTabbingInto(hwnd_);
 
     // Turned text needs an outline font: the message font's face at its size, rotated 90 degrees.
     LOGFONTA lf{};
@@ -139,7 +127,7 @@ LRESULT PageControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     }
-    return Form::WndProc(msg, wp, lp);
+    return CustomControl::WndProc(msg, wp, lp);
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 // PageControl: pages with their tabs on the left, captions turned to read upwards. Each page
-// is a child form holding its controls; a page reflects track bar scrolls and lets its owner
+// is a child window holding its controls; a page reflects track bar scrolls and lets its owner
 // colour static and read-only edit controls.
 #include <windows.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/form.h"
 #include "ui/handles.h"
+#include "ui/window.h"
 
 namespace ui {
 
-class Page : public Form {
+class Page : public CustomControl {
 public:
     Page(HWND parent, const RECT& rect);
     // WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT of a child: a brush to use, or null for the default.
@@ -24,7 +24,7 @@ protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
-class PageControl : public Form {
+class PageControl : public CustomControl {
 public:
     PageControl(HWND parent, const RECT& rect, int tabWidth = 40, int tabHeight = 100);
 

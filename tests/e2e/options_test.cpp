@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_ids.h"
 #include "settings/options_ids.h"
 #include "tests/e2e/bench/bench.h"
-#include "ui/menu.h"
 
 using namespace e2e;
 
