@@ -256,9 +256,9 @@ TEST(Options, ToolBarsArrowsDragAndResetDriveTheMainToolbar) {
         if (WindowClass(c) == "PixmoorToolBar" && (GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE)) toolbar = c;
     ASSERT_NE(toolbar, nullptr);
     RECT bar, after;
-    GetClientRect(toolbar, &bar);
+    EXPECT_TRUE(WaitFor([&] { return GetClientRect(toolbar, &bar) && bar.right == 54; }))
+        << "only the Options button is left";
     GetClientRect(s.main, &after);
-    EXPECT_EQ(bar.right, 54) << "only the Options button is left";
     EXPECT_LT(after.right, before.right);
 
     // A tool dragged from the hidden bar onto the shown one, the pointer moved in steps.
