@@ -489,3 +489,20 @@ TEST(Options, SizePresetSliderLabelAndRefreshDefault) {
     EXPECT_EQ(s.Config("OutPut", "Jpg"), "1");
     EXPECT_EQ(s.Config("OutPut", "ScrollTime"), "200");
 }
+
+TEST(Options, ASettingThatFailsToLoadKeepsTheDialogClosedAndGivesTheToolbarBack) {
+    Session s;
+    s.folder.WriteIni("Config.ini", "OutPut", "Jpg", "lots");
+    RECT client;
+    GetClientRect(s.main, &client);
+    POINT p{client.right - 54 + 20, kToolButton / 2};
+    ClientToScreen(s.main, &p);
+    ClickAt(p);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(s.Pid())) != nullptr; }));
+    EXPECT_NE(DialogText(box).find("'lots' is not a valid integer value"), std::string::npos) << DialogText(box);
+    EXPECT_TRUE(WindowsOfProcess(s.Pid(), "TConfig", "Options").empty());
+    ClickDialogButton(box, "OK");
+    ASSERT_TRUE(s.program.WaitMainWindowVisible());
+    EXPECT_TRUE(s.FullScreenHotkeyWorks());
+}
