@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/capture_tools.h"
+#include "capture/capture_form.h"
 #include "output/ask_form.h"
 #include "output/deliver.h"
 #include "settings/core/app_settings.h"
@@ -70,6 +71,18 @@ void TMainForm::StartCapture(int mode) {
         case 6:  // Scroll
             ArmWindowPick(mode);
             break;
+        case 3:
+        case 4: {
+            RequestEnd end(*this);
+            WaitProcessing(static_cast<DWORD>(AppSettings.CaptureDelay));
+            WaitForRepaintBeneath(hidden);
+            static TCaptureForm* form = new TCaptureForm();
+            const capture::ShapeMode shape = mode == 4 ? capture::ShapeMode::Polygon
+                                             : form->ShapeIsRectangle ? capture::ShapeMode::Rectangle
+                                                                      : capture::ShapeMode::Ellipse;
+            form->Run(shape, GrabScreen(), [](gfx::Bitmap24& image) { DeliverCapture(image); });
+            break;
+        }
         default:
             // Shape, Polygon, Fixed Region and Picker run their own front-ends.
             break;
