@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "app/capture_tools.h"
+#include "capture/capture_tools.h"
 #include "settings/core/app_settings.h"
 #include "ui/application.h"
 #include "ui/handles.h"

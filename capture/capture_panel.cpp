@@ -1,13 +1,11 @@
 #include "capture/capture_panel.h"
 
 #include "capture/core/selection_model.h"
-#include "ui/application.h"
 #include "ui/handles.h"
 #include "ui/skin.h"
 
 namespace {
 
-constexpr char kClassName[] = "TCapturePanel";
 constexpr int kMagnifierLeft = 11, kMagnifierTop = 30;  // inside the sunken 182 x 163 box at (9, 28)
 
 struct HelpLine {
@@ -29,24 +27,10 @@ void Text(HDC dc, int x, int y, const std::string& s) { TextOutA(dc, x, y, s.c_s
 }  // namespace
 
 TCapturePanel::TCapturePanel(HWND parent) {
-    static const bool registered = [] {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &TCapturePanel::WndProc;
-        wc.hInstance = ui::Application::Get().Instance();
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kClassName;
-        return RegisterClassExA(&wc) != 0;
-    }();
-    (void)registered;
-    hwnd_ = CreateWindowExA(0, kClassName, "", WS_CHILD | WS_CLIPSIBLINGS, 24, 24, kWidth, height_, parent, nullptr,
-                            ui::Application::Get().Instance(), this);
-}
-
-TCapturePanel::~TCapturePanel() {
-    if (!hwnd_) return;
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
+    customPaint = true;
+    doubleBuffered = true;  // the read-outs change at every pointer movement
+    CreateChild("TCapturePanel", parent, {24, 24, 24 + kWidth, 24 + height_}, WS_CLIPSIBLINGS);
+    ShowWindow(hwnd_, SW_HIDE);  // until the overlay's first timer tick
 }
 
 void TCapturePanel::SetHeight(int height) {
@@ -69,33 +53,15 @@ void TCapturePanel::SetReadouts(int zoom, int x, int y, int width, int height, c
     if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-LRESULT CALLBACK TCapturePanel::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams));
-    auto* self = reinterpret_cast<TCapturePanel*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (self && msg == WM_ERASEBKGND) return 1;
+LRESULT TCapturePanel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     // The pointer acts on the overlay beneath even over the panel: the panel must see the
     // pointer coming to jump out of its way, and a click there selects like anywhere else.
     if (msg == WM_NCHITTEST) return HTTRANSPARENT;
-    if (self && msg == WM_PAINT) {
-        ui::Guarded([&] {
-            ui::PaintScope paint(hwnd);
-            RECT client;
-            GetClientRect(hwnd, &client);
-            // Through a memory bitmap: the read-outs change at every pointer movement.
-            ui::MemoryDcHandle mem(CreateCompatibleDC(paint.Dc()));
-            ui::BitmapHandle buffer(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-            ui::SelectScope keep(mem.Get(), buffer.Get());
-            self->Paint(mem.Get(), client);
-            BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, mem.Get(), 0, 0, SRCCOPY);
-        });
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wp, lp);
+    if (msg == WM_ERASEBKGND) return 1;
+    return CustomControl::WndProc(msg, wp, lp);
 }
 
-void TCapturePanel::Paint(HDC dc, const RECT& client) {
+void TCapturePanel::OnPaint(HDC dc, const RECT& client) {
     ui::BrushHandle face(CreateSolidBrush(ui::skin::kDialogFace));
     FillRect(dc, &client, face.Get());
     ui::BrushHandle border(CreateSolidBrush(ui::skin::kBorder));

@@ -6,17 +6,14 @@
 #include <string>
 
 #include "gfx/bitmap24.h"
+#include "ui/window.h"
 
-class TCapturePanel {
+class TCapturePanel : public ui::CustomControl {
 public:
     static constexpr int kWidth = 201;
 
     explicit TCapturePanel(HWND parent);
-    ~TCapturePanel();
-    TCapturePanel(const TCapturePanel&) = delete;
-    TCapturePanel& operator=(const TCapturePanel&) = delete;
 
-    HWND Handle() const { return hwnd_; }
     // 353 shows the two mode hints; 313 (polygon) cuts them off.
     void SetHeight(int height);
     void MoveTo(int x, int y);
@@ -24,11 +21,11 @@ public:
     // The read-outs and the magnifier picture (kept by the caller, read when painting).
     void SetReadouts(int zoom, int x, int y, int width, int height, const gfx::Bitmap24* magnifier);
 
-private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    void Paint(HDC dc, const RECT& client);
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void OnPaint(HDC dc, const RECT& client) override;
 
-    HWND hwnd_ = nullptr;
+private:
     int height_ = 353;
     std::string zoom_ = "4 X", x_, y_, size_;
     const gfx::Bitmap24* magnifier_ = nullptr;
