@@ -24,6 +24,10 @@ HCURSOR LoadOverlayCursor(capture::SelectionCursor c) {
 
 bool ShiftHeld(WPARAM keyFlags) { return (keyFlags & MK_SHIFT) != 0; }
 
+// Posted after the overlay moved the pointer itself: the movement is handled even where the
+// system reports none (under Wine a warp does not always come back as WM_MOUSEMOVE).
+constexpr UINT kPointerNudged = WM_APP + 1;
+
 }  // namespace
 
 TCaptureForm::TCaptureForm() {
@@ -58,7 +62,11 @@ TCaptureForm::TCaptureForm() {
         return DefWindowProcA(hwnd_, WM_SETCURSOR, wp, lp);
     });
     OnMessage(WM_MOUSEMOVE, [this](WPARAM wp, LPARAM lp) -> LRESULT {
-        model_.OnMouseMove({GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, ShiftHeld(wp), (wp & MK_LBUTTON) != 0);
+        PointerMoved({GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, ShiftHeld(wp), (wp & MK_LBUTTON) != 0);
+        return 0;
+    });
+    OnMessage(kPointerNudged, [this](WPARAM, LPARAM) -> LRESULT {
+        PointerMoved(PointerInClient(), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_LBUTTON) < 0);
         return 0;
     });
     const auto button = [this](capture::MouseButton b) {
@@ -87,6 +95,7 @@ TCaptureForm::~TCaptureForm() { Timer1.SetEnabled(false); }
 bool TCaptureForm::Run(capture::ShapeMode mode, gfx::Bitmap24 screen, DeliverFn deliver) {
     deliver_ = std::move(deliver);
     delivered_ = false;
+    lastMove_ = {-1, -1};
     SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, screen.Width(), screen.Height(), SWP_NOACTIVATE);
     model_.FrozenScreen() = std::move(screen);
     model_.Open(mode);
@@ -103,6 +112,14 @@ bool TCaptureForm::Run(capture::ShapeMode mode, gfx::Bitmap24 screen, DeliverFn 
     if (model_.Shape() != capture::ShapeMode::None) Close();
     deliver_ = nullptr;
     return delivered_;
+}
+
+void TCaptureForm::PointerMoved(gfx::Point p, bool shift, bool leftHeld) {
+    if (p == lastMove_ && shift == lastShift_ && leftHeld == lastLeft_) return;
+    lastMove_ = p;
+    lastShift_ = shift;
+    lastLeft_ = leftHeld;
+    model_.OnMouseMove(p, shift, leftHeld);
 }
 
 void TCaptureForm::Timer1Timer() {
@@ -155,6 +172,7 @@ void TCaptureForm::NudgePointer(int dx, int dy) {
     POINT p{};
     GetCursorPos(&p);
     SetCursorPos(p.x + dx, p.y + dy);
+    PostMessageA(hwnd_, kPointerNudged, 0, 0);
 }
 
 void TCaptureForm::Repaint(const gfx::Pieces& areas) {

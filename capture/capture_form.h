@@ -46,10 +46,15 @@ private:
     void Timer1Timer();
     void BlitWork(HDC dc, const gfx::Rect& area) const;
     gfx::Point PointerInClient() const;
+    // Hands a pointer movement to the model once: a position already handled with the same
+    // buttons and Shift is not handled again.
+    void PointerMoved(gfx::Point p, bool shift, bool leftHeld);
 
     capture::SelectionModel model_{*this};
     std::unique_ptr<TCapturePanel> panel_;
     HCURSOR cursor_ = nullptr;
     DeliverFn deliver_;
     bool delivered_ = false;
+    gfx::Point lastMove_{-1, -1};
+    bool lastShift_ = false, lastLeft_ = false;
 };
