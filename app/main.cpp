@@ -15,11 +15,13 @@
 #include "app/constants.h"
 #include "settings/core/paths.h"
 #include "app/main_form.h"
+#include "effects/border.h"
 #include "settings/project_dir.h"
 #include "ui/shell.h"
 #include "output/ask_form.h"
 #include "settings/settings.h"
 #include "ui/application.h"
+#include "update/check_update_form.h"
 
 namespace {
 
@@ -51,9 +53,22 @@ struct ProgramForms {
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        main->EditBorder = &EditBorderSettings;
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
+        main->RunUpdateCheck = [form = main.get()] {
+            // No second check and no capture from the tray menu or a hotkey while one runs.
+            const bool hotkeys = form->HotkeysEnabled;
+            form->HotkeysEnabled = false;
+            form->SetTrayMenuAttached(false);
+            {
+                TCheckUpdateForm check(form->Handle());
+                check.Start();
+            }
+            form->SetTrayMenuAttached(true);
+            form->HotkeysEnabled = hotkeys;
+        };
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.
         ui::Guarded([] { LoadSettings(); });
