@@ -85,7 +85,11 @@ void CaptureController::OnHookPaint() {
 }
 
 void CaptureController::HidePreview() { HideShowing(AskForm, hidden_, hiddenShots_); }
-void CaptureController::HideToolbar() { HideShowing(&window_, hidden_, hiddenShots_); }
+void CaptureController::HideToolbar() {
+    HideShowing(&window_, hidden_, hiddenShots_);
+    // Published at the start: a front-end may keep the request going for long.
+    window_.PublishState();
+}
 void CaptureController::ShowToolbar() { window_.Show(); }
 void CaptureController::SetHotkeysEnabled(bool enabled) { window_.HotkeysEnabled = enabled; }
 void CaptureController::SetTrayMenuAttached(bool attached) { window_.SetTrayMenuAttached(attached); }

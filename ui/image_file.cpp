@@ -64,19 +64,23 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
     const UINT w = static_cast<UINT>(picture.Width());
     const UINT h = static_cast<UINT>(picture.Height());
     if (FAILED(frame->SetSize(w, h))) return false;
-    // The pixels live in a WIC bitmap so that GIF can be converted to a palette.
-    ComPtr<IWICBitmap> source;
-    if (FAILED(factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat24bppBGR, static_cast<UINT>(picture.Stride()),
-                                               static_cast<UINT>(picture.ByteSize()),
-                                               const_cast<BYTE*>(picture.Data()), source.Put())))
-        return false;
+    // A WIC bitmap holds a copy of the pixels: made only where a conversion needs one (a GIF's
+    // palette, an encoder wanting another layout), so a tall picture is not copied for nothing.
+    auto source = [&](ComPtr<IWICBitmap>& out) {
+        return SUCCEEDED(factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat24bppBGR,
+                                                         static_cast<UINT>(picture.Stride()),
+                                                         static_cast<UINT>(picture.ByteSize()),
+                                                         const_cast<BYTE*>(picture.Data()), out.Put()));
+    };
     if (format == gfx::ImageFormat::Gif) {
+        ComPtr<IWICBitmap> pixels;
+        if (!source(pixels)) return false;
         ComPtr<IWICPalette> palette;
         if (FAILED(factory->CreatePalette(palette.Put()))) return false;
-        if (FAILED(palette->InitializeFromBitmap(source.Get(), 256, FALSE))) return false;
+        if (FAILED(palette->InitializeFromBitmap(pixels.Get(), 256, FALSE))) return false;
         ComPtr<IWICFormatConverter> converter;
         if (FAILED(factory->CreateFormatConverter(converter.Put()))) return false;
-        if (FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone,
+        if (FAILED(converter->Initialize(pixels.Get(), GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone,
                                          palette.Get(), 0.0, WICBitmapPaletteTypeCustom)))
             return false;
         WICPixelFormatGUID pf = GUID_WICPixelFormat8bppIndexed;
@@ -88,7 +92,8 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
         if (FAILED(frame->SetPixelFormat(&pf))) return false;
         if (!IsEqualGUID(pf, GUID_WICPixelFormat24bppBGR)) {
             // The encoder wants another layout: let WIC convert.
-            if (FAILED(frame->WriteSource(source.Get(), nullptr))) return false;
+            ComPtr<IWICBitmap> pixels;
+            if (!source(pixels) || FAILED(frame->WriteSource(pixels.Get(), nullptr))) return false;
         } else if (FAILED(frame->WritePixels(h, static_cast<UINT>(picture.Stride()), static_cast<UINT>(picture.ByteSize()),
                                              const_cast<BYTE*>(picture.Data())))) {
             return false;
