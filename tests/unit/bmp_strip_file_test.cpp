@@ -93,3 +93,17 @@ TEST(BmpStripFile, WritingOverAFileReplacesItWholeAndLeavesNoPart) {
     EXPECT_TRUE(ReadAll(path + ".part").empty());
     std::remove(path.c_str());
 }
+
+TEST(BmpStripFile, AFileShorterThanItsHeaderClaimsRefusesTheAppend) {
+    const std::string path = TempPath("cut_short.bmp");
+    gfx::WriteTopDownBmpFile(path, Strip(6, 4, 0));
+    std::vector<std::uint8_t> bytes = ReadAll(path);
+    bytes.resize(bytes.size() - 10);  // the last row cut
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    EXPECT_THROW(gfx::AppendBmpRows(path, Strip(6, 2, 1)), gfx::BmpError);
+    EXPECT_EQ(ReadAll(path), bytes);
+    std::remove(path.c_str());
+}
