@@ -105,5 +105,3 @@ private:
     void PublishState();
     static RECT TrayRect();
 };
-
-extern TMainForm* MainForm;
