@@ -4,6 +4,7 @@
 #include "app/close_ask_form.h"
 #include "app/constants.h"
 #include "app/icons.h"
+#include "app/test_probe.h"
 #include "settings/project_dir.h"
 #include "settings/core/app_settings.h"
 #include "settings/core/strict_int.h"
@@ -96,10 +97,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::FormDestroy() { NotifyIcon.reset(); }
 
-void TMainForm::PublishState() {
-    // A read-only view of the last capture request for diagnostics: mode + 1 (0: none yet).
-    SetPropA(hwnd_, "LastCaptureMode", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(Capture->LastCaptureMode() + 1)));
-}
+void TMainForm::PublishState() { PublishLastCaptureMode(hwnd_, Capture->LastCaptureMode()); }
 
 void TMainForm::FitToToolBar() {
     const int width = std::max(ToolBar1->Width(), kMinClientWidth);
