@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 #include "ui/application.h"
 #include "ui/wide_string.h"
+#include "update/check_update_form.h"
 
 namespace {
 
@@ -43,6 +44,18 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
+        main->RunUpdateCheck = [form = main.get()] {
+            // No second check and no capture from the tray menu or a hotkey while one runs.
+            const bool hotkeys = form->HotkeysEnabled;
+            form->HotkeysEnabled = false;
+            form->SetTrayMenuAttached(false);
+            {
+                TCheckUpdateForm check(form->Handle());
+                check.Start();
+            }
+            form->SetTrayMenuAttached(true);
+            form->HotkeysEnabled = hotkeys;
+        };
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.
         ui::Guarded([] { LoadSettings(); });
