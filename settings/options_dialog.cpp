@@ -332,11 +332,7 @@ void TConfig::CreateOutputPage(ui::Page& page) {
     formatList_ = &Own(std::make_unique<ui::ComboBox>(
         ui::CreateArgs{.parent = parent, .rect = kFormatListRect, .id = kIdFormatList}, kFormatItems));
     jpgSlider_ = &Own(std::make_unique<ui::TrackBar>(
-        ui::CreateArgs{.parent = parent, .rect = kJpgSliderRect, .id = kIdJpgSlider}, 0, 100));
-    // Ticks every 10 under the thumb.
-    const HWND slider = jpgSlider_->Handle();
-    SetWindowLongPtrA(slider, GWL_STYLE, (GetWindowLongPtrA(slider, GWL_STYLE) & ~TBS_NOTICKS) | TBS_AUTOTICKS | TBS_BOTTOM);
-    SendMessageA(slider, TBM_SETTICFREQ, 10, 0);
+        ui::CreateArgs{.parent = parent, .rect = kJpgSliderRect, .id = kIdJpgSlider}, 0, 100, 10, 1));
     jpgSlider_->SetPosition(TSliderLabel::kDesignPosition);
     jpgLabel_ = &Own(std::make_unique<ui::Label>(ui::CreateArgs{.parent = parent, .rect = kJpgLabelRect, .id = kIdJpgLabel}));
     jpgSlider_->OnChange = [this] {

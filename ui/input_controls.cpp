@@ -6,8 +6,6 @@
 
 namespace ui {
 
-GroupBox::GroupBox(const CreateArgs& args) { CreateControl("BUTTON", args, BS_GROUPBOX); }
-
 ComboBox::ComboBox(const CreateArgs& args, const std::vector<std::string>& items) {
     // The height covers the dropped list; the closed box keeps the system's height.
     CreateArgs a = args;

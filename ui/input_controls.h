@@ -1,6 +1,6 @@
 #pragma once
-// More thin wrappers around standard controls: group box, drop-down list, and a number field
-// with its up-down control.
+// More thin wrappers around standard controls: a drop-down list, and a number field with its
+// up-down control.
 #include <windows.h>
 
 #include <functional>
@@ -13,10 +13,6 @@
 
 namespace ui {
 
-class GroupBox : public Control {
-public:
-    explicit GroupBox(const CreateArgs& args);
-};
 
 // A drop-down list (no typing).
 class ComboBox : public Control {

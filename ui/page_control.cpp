@@ -21,7 +21,7 @@ LRESULT Page::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_HSCROLL:
         case WM_VSCROLL:
-            if (lp && TrackBar::HandleScroll(lp)) return 0;
+            if (lp && TrackBar::Reflect(lp)) return 0;
             break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
