@@ -6,8 +6,6 @@
 
 namespace ui {
 
-GroupBox::GroupBox(const CreateArgs& args) { CreateControl("BUTTON", args, BS_GROUPBOX); }
-
 ComboBox::ComboBox(const CreateArgs& args, const std::vector<std::string>& items) {
     // The height covers the dropped list; the closed box keeps the system's height.
     CreateArgs a = args;
@@ -58,25 +56,6 @@ void NumberEdit::SetNumber(int value) { SetText(std::to_string(value)); }
 void NumberEdit::SetVisible(bool visible) {
     Edit::SetVisible(visible);
     ShowWindow(upDown_, visible ? SW_SHOW : SW_HIDE);
-}
-
-TrackBar::TrackBar(const CreateArgs& args, int min, int max, int tickEvery, int lineSize) {
-    CreateControl(TRACKBAR_CLASSA, args, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP);
-    SendMessageA(hwnd_, TBM_SETRANGEMIN, FALSE, min);
-    SendMessageA(hwnd_, TBM_SETRANGEMAX, FALSE, max);
-    SendMessageA(hwnd_, TBM_SETTICFREQ, tickEvery, 0);
-    SendMessageA(hwnd_, TBM_SETLINESIZE, 0, lineSize);
-    SendMessageA(hwnd_, TBM_SETPAGESIZE, 0, tickEvery);
-}
-
-int TrackBar::Position() const { return static_cast<int>(SendMessageA(hwnd_, TBM_GETPOS, 0, 0)); }
-void TrackBar::SetPosition(int position) { SendMessageA(hwnd_, TBM_SETPOS, TRUE, position); }
-
-bool TrackBar::Reflect(LPARAM lp) {
-    auto* bar = dynamic_cast<TrackBar*>(Control::FromHandle(reinterpret_cast<HWND>(lp)));
-    if (!bar || !bar->OnChange) return false;
-    bar->OnChange();
-    return true;
 }
 
 }  // namespace ui

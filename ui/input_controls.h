@@ -1,7 +1,8 @@
 #pragma once
-// More thin wrappers around standard controls: group box, drop-down list, number field with
-// an up-down control, and track bar. A track bar reports through WM_HSCROLL to its parent,
-// which hands the message to TrackBar::Reflect (ui::Page does).
+// More thin wrappers around standard controls: drop-down list and number field with an
+// up-down control; the group box and the track bar (ui/group_box.h, ui/track_bar.h) come
+// along. A track bar reports through WM_HSCROLL to its parent, which hands the message to
+// TrackBar::Reflect (ui::Page does).
 #include <windows.h>
 
 #include <functional>
@@ -10,13 +11,10 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/group_box.h"
+#include "ui/track_bar.h"
 
 namespace ui {
-
-class GroupBox : public Control {
-public:
-    explicit GroupBox(const CreateArgs& args);
-};
 
 // A drop-down list (no typing).
 class ComboBox : public Control {
@@ -42,15 +40,5 @@ private:
     HWND upDown_ = nullptr;
 };
 
-class TrackBar : public Control {
-public:
-    TrackBar(const CreateArgs& args, int min, int max, int tickEvery, int lineSize = 1);
-    int Position() const;
-    void SetPosition(int position);   // raises no OnChange
-    std::function<void()> OnChange;   // the user moved the thumb
-
-    // A parent's WM_HSCROLL / WM_VSCROLL: raises OnChange of the track bar that sent it.
-    static bool Reflect(LPARAM lp);
-};
 
 }  // namespace ui
