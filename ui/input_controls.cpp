@@ -42,20 +42,16 @@ NumberEdit::NumberEdit(const CreateArgs& args, int min, int max, int step, bool 
           if (digitsOnly) a.style |= ES_NUMBER;
           return a;
       }()) {
-    upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "",
-                              WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                              0, 0, 0, 0, args.parent, nullptr, Application::Get().Instance(), nullptr);
-    SendMessageA(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd_), 0);
-    SendMessageA(upDown_, UDM_SETRANGE32, min, max);
+    upDown_ = std::make_unique<UpDown>(args.parent, *this, min, max);
     UDACCEL accel{0, static_cast<UINT>(step)};
-    SendMessageA(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+    SendMessageA(upDown_->Handle(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
 void NumberEdit::SetNumber(int value) { SetText(std::to_string(value)); }
 
 void NumberEdit::SetVisible(bool visible) {
     Edit::SetVisible(visible);
-    ShowWindow(upDown_, visible ? SW_SHOW : SW_HIDE);
+    upDown_->SetVisible(visible);
 }
 
 }  // namespace ui

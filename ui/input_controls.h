@@ -1,8 +1,6 @@
 #pragma once
-// More thin wrappers around standard controls: drop-down list and number field with an
-// up-down control; the group box and the track bar (ui/group_box.h, ui/track_bar.h) come
-// along. A track bar reports through WM_HSCROLL to its parent, which hands the message to
-// TrackBar::Reflect (ui::Page does).
+// More thin wrappers around standard controls: a drop-down list, and a number field with its
+// up-down control.
 #include <windows.h>
 
 #include <functional>
@@ -11,10 +9,10 @@
 #include <vector>
 
 #include "ui/control.h"
-#include "ui/group_box.h"
 #include "ui/track_bar.h"
 
 namespace ui {
+
 
 // A drop-down list (no typing).
 class ComboBox : public Control {
@@ -33,11 +31,10 @@ class NumberEdit : public Edit {
 public:
     NumberEdit(const CreateArgs& args, int min, int max, int step = 1, bool digitsOnly = true);
     void SetNumber(int value);        // writes the text (OnChange runs)
-    HWND UpDown() const { return upDown_; }
     void SetVisible(bool visible);
 
 private:
-    HWND upDown_ = nullptr;
+    std::unique_ptr<UpDown> upDown_;
 };
 
 
