@@ -8,12 +8,13 @@
 
 #include "gfx/bmp_file.h"
 #include "gfx/bmp_strip_file.h"
+#include "tests/unit/temp_path.h"
 
 using gfx::Bitmap24;
 
 namespace {
 
-std::string TempPath(const char* name) { return testing::TempDir() + name; }
+std::string TempPath(const char* name) { return UnitTempPath(name); }
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
