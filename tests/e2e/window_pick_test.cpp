@@ -175,13 +175,15 @@ TEST(WindowPick, RightClickOrEscEndsThePickWithNothingCapturedOrDelivered) {
         b.Start();
         const RECT r = b.RectOf(b.FixtureWindow());
         b.ArmPick();
-        MoveMouse(r.left + 300, r.top + 200);
+        // A spot the toolbar, back after the pick, does not cover: the release must not reach
+        // the window there.
+        MoveMouse(r.left + 60, r.top + 120);
         ASSERT_TRUE(WaitFor([&] { return b.FrameShown(r); }, 3000));
 
         if (byEsc)
             b.Send([] { PressKeys({VK_ESCAPE}); });
         else
-            b.Send([r] { Click(r.left + 300, r.top + 200, true, 150); });
+            b.Send([r] { Click(r.left + 60, r.top + 120, true, 150); });
         b.WaitSent();
         EXPECT_TRUE(b.program.WaitMainWindowVisible(5000));
         Pause(500);
