@@ -94,6 +94,36 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
     return SUCCEEDED(encoder->Commit());
 }
 
+// The first frame of a decoder as straight-alpha BGRA; empty when it cannot be read.
+gfx::Bitmap32 DecodeFirstFrame(IWICImagingFactory* factory, IWICBitmapDecoder* decoder) {
+    ComPtr<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, frame.Put()))) return {};
+    // Through 32-bit BGRA: palette GIFs do not convert to 24-bit directly everywhere.
+    ComPtr<IWICFormatConverter> converter;
+    if (FAILED(factory->CreateFormatConverter(converter.Put()))) return {};
+    if (FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)))
+        return {};
+    UINT w = 0, h = 0;
+    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0 || w > 32768 || h > 32768) return {};
+    gfx::Bitmap32 out(static_cast<int>(w), static_cast<int>(h));
+    if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(out.Stride()), static_cast<UINT>(out.ByteSize()),
+                                     out.Data())))
+        return {};
+    return out;
+}
+
+gfx::Bitmap32 DecodeFile(const std::string& path) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory) return {};
+    ComPtr<IWICBitmapDecoder> decoder;
+    if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
+                                                  WICDecodeMetadataCacheOnDemand, decoder.Put())))
+        return {};
+    return DecodeFirstFrame(factory.Get(), decoder.Get());
+}
+
 }  // namespace
 
 void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::ImageFormat format) {
@@ -118,37 +148,22 @@ void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path) {
     SaveImageFile(picture, path, gfx::ImageFormatForExtension(gfx::ExtensionOf(path)));
 }
 
-gfx::Bitmap24 LoadImageFile(const std::string& path) {
+gfx::Bitmap24 LoadImageFile(const std::string& path) { return DecodeFile(path).ToBitmap24(); }
+
+gfx::Bitmap32 LoadImageFileWithAlpha(const std::string& path) { return DecodeFile(path); }
+
+gfx::Bitmap32 DecodeImageWithAlpha(const void* bytes, std::size_t size) {
     ComScope com;
     ComPtr<IWICImagingFactory> factory = Factory();
-    if (!factory) return {};
+    if (!factory || !bytes || size == 0) return {};
+    ComPtr<IWICStream> stream;
+    if (FAILED(factory->CreateStream(stream.Put())) ||
+        FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), static_cast<DWORD>(size))))
+        return {};
     ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, decoder.Put())))
+    if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())))
         return {};
-    ComPtr<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, frame.Put()))) return {};
-    // Through 32-bit BGRA: palette GIFs do not convert to 24-bit directly everywhere.
-    ComPtr<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateFormatConverter(converter.Put()))) return {};
-    if (FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                     WICBitmapPaletteTypeCustom)))
-        return {};
-    UINT w = 0, h = 0;
-    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
-    std::vector<BYTE> bgra(static_cast<size_t>(w) * h * 4);
-    if (FAILED(converter->CopyPixels(nullptr, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
-    gfx::Bitmap24 out(static_cast<int>(w), static_cast<int>(h));
-    for (UINT y = 0; y < h; ++y) {
-        const BYTE* s = &bgra[static_cast<size_t>(y) * w * 4];
-        std::uint8_t* d = out.Row(static_cast<int>(y));
-        for (UINT x = 0; x < w; ++x) {
-            d[3 * x] = s[4 * x];
-            d[3 * x + 1] = s[4 * x + 1];
-            d[3 * x + 2] = s[4 * x + 2];
-        }
-    }
-    return out;
+    return DecodeFirstFrame(factory.Get(), decoder.Get());
 }
 
 }  // namespace ui

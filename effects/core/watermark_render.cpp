@@ -88,11 +88,13 @@ WatermarkPart Framed(const WatermarkSettings& s, const WatermarkPart& block) {
 WatermarkPart MakeTextPart(const WatermarkSettings& s, ITextDrawer& drawer, int width, int height) {
     const std::string text = s.Text.empty() ? std::string(" ") : s.Text;
     const TextFont font{s.FontName, s.FontSize, s.Bold, s.Italic, s.Underline};
+    // Rows below the text stay unlit: the canvases stop where the text does.
+    if (width > 0 && height > 0) height = std::clamp(drawer.TextHeight(text, font, width), 1, height);
     gfx::Bitmap24 color(width, height);
     color.Fill(kWhite);
     gfx::Bitmap24 alpha(width, height);
-    drawer.DrawText(color, text, font, s.FontColor, s.Align);
-    drawer.DrawText(alpha, text, font, kWhite, s.Align);
+    drawer.RenderText(color, text, font, s.FontColor, s.Align);
+    drawer.RenderText(alpha, text, font, kWhite, s.Align);
 
     WatermarkPart part;
     part.Opacity = OpacityFromPercent(s.TextOpacity);

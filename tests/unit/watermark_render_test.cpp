@@ -17,10 +17,28 @@ namespace {
 class FakeTextDrawer : public ITextDrawer {
 public:
     int calls = 0;
-    void DrawText(Bitmap24& canvas, const std::string& text, const TextFont&, gfx::Color color,
-                  TextAlign align) override {
+    void RenderText(Bitmap24& canvas, const std::string& text, const TextFont&, gfx::Color color,
+                    TextAlign align) override {
         ++calls;
-        const int perLine = std::max(1, canvas.Width() / 8);
+        const std::vector<std::string> lines = Lines(text, canvas.Width());
+        for (size_t row = 0; row < lines.size(); ++row) {
+            const int width = static_cast<int>(lines[row].size()) * 8;
+            const int left = align == TextAlign::Center ? (canvas.Width() - width) / 2
+                             : align == TextAlign::Right ? canvas.Width() - width
+                                                         : 0;
+            for (size_t i = 0; i < lines[row].size(); ++i)
+                if (lines[row][i] != ' ')
+                    canvas.FillRect(gfx::Rect::FromSize(left + static_cast<int>(i) * 8 + 1, static_cast<int>(row) * 12 + 1, 6, 10),
+                                    color);
+        }
+    }
+    int TextHeight(const std::string& text, const TextFont&, int width) override {
+        return static_cast<int>(Lines(text, width).size()) * 12;
+    }
+
+private:
+    static std::vector<std::string> Lines(const std::string& text, int width) {
+        const int perLine = std::max(1, width / 8);
         std::vector<std::string> lines;
         std::string line;
         for (char c : text) {
@@ -33,16 +51,7 @@ public:
             line += c;
         }
         lines.push_back(line);
-        for (size_t row = 0; row < lines.size(); ++row) {
-            const int width = static_cast<int>(lines[row].size()) * 8;
-            const int left = align == TextAlign::Center ? (canvas.Width() - width) / 2
-                             : align == TextAlign::Right ? canvas.Width() - width
-                                                         : 0;
-            for (size_t i = 0; i < lines[row].size(); ++i)
-                if (lines[row][i] != ' ')
-                    canvas.FillRect(gfx::Rect::FromSize(left + static_cast<int>(i) * 8 + 1, static_cast<int>(row) * 12 + 1, 6, 10),
-                                    color);
-        }
+        return lines;
     }
 };
 
