@@ -16,6 +16,7 @@
 #include "app/core/paths.h"
 #include "app/main_form.h"
 #include "app/project_dir.h"
+#include "effects/mark_form.h"
 #include "app/shell.h"
 #include "output/ask_form.h"
 #include "settings/settings.h"
@@ -54,6 +55,7 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
+        main->EditWatermark = [owner = main->Handle()] { EditWatermarkModally(owner); };
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.
         ui::Guarded([] { LoadSettings(); });

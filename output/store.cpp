@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include "app/project_dir.h"
+#include "effects/mark_form.h"
 #include "gfx/image_format.h"
 #include "output/core/file_naming.h"
 #include "settings/core/app_settings.h"
 #include "settings/settings.h"
+#include "ui/application.h"
 #include "ui/image_file.h"
 
 namespace {
@@ -16,9 +18,8 @@ void AddAutomaticEffects(gfx::Bitmap24& bitmap) {
     if (AppSettings.AutoBorder) {
         // The border renderer draws here: DrawBorder(bitmap) without its dialog.
     }
-    if (AppSettings.AutoWatermark) {
-        // The watermark renderer draws here: DrawWatermark(bitmap) into the same bitmap.
-    }
+    // A watermark that cannot be drawn is reported; the capture is stored without it.
+    if (AppSettings.AutoWatermark) ui::Guarded([&] { ApplyWatermark(bitmap); });
 }
 
 bool NameTaken(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

@@ -176,10 +176,9 @@ TEST(MainWindow, OutputMenuWritesTheChoices) {
     Choose(s.Pid(), kIdCaptureMouse);
     EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "0"; }));
 
-    // The border and watermark items are hidden while there is no editor: inert.
+    // The border item is hidden while there is no editor: inert.
     s.folder.WriteIni("Config.ini", "OutPut", "AddBorder", "x");
     Choose(s.Pid(), kIdAutoBorder);
-    Choose(s.Pid(), kIdAddWatermark);
     Choose(s.Pid(), kIdCaptureMouse);
     ASSERT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "1"; }));
     EXPECT_EQ(s.Config("OutPut", "AddBorder"), "0");

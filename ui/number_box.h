@@ -1,0 +1,27 @@
+#pragma once
+// NumberBox: an edit box with an up-down control beside it. The text stays free (a wrong
+// entry shows when the number is read); the arrows step within the range.
+#include <functional>
+#include <memory>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class NumberBox : public Edit {
+public:
+    // `args.rect` covers the edit and the arrows together.
+    NumberBox(const CreateArgs& args, int low, int high);
+    ~NumberBox() override;
+    // The arrows' position: the last valid number within the range.
+    int Position() const;
+    void SetPosition(int value);  // sets the text too
+    // The text as a number; throws EConvertError ("'x' is not a valid integer value").
+    int Value() const;
+    void SetVisible(bool visible) override;
+
+private:
+    HWND upDown_ = nullptr;
+};
+
+}  // namespace ui
