@@ -9,6 +9,7 @@
 
 #include "effects/core/picture_filter.h"
 #include "effects/core/watermark_render.h"
+#include "effects/mark_form_ids.h"
 #include "effects/gdi_text_drawer.h"
 #include "effects/watermark_assets.h"
 #include "settings/core/app_settings.h"
@@ -118,9 +119,9 @@ void TMarkForm::CreateControls() {
     auto label = [&](RECT r, const char* text) {
         return std::make_unique<ui::Label>(ui::CreateArgs{.parent = p, .rect = r, .caption = text, .font = font});
     };
-    auto number = [&](RECT r, int low, int high) {
+    auto number = [&](RECT r, int low, int high, int id) {
         return std::make_unique<ui::NumberBox>(
-            ui::CreateArgs{.parent = p, .rect = r, .exStyle = WS_EX_CLIENTEDGE, .font = font}, low, high);
+            ui::CreateArgs{.parent = p, .rect = r, .exStyle = WS_EX_CLIENTEDGE, .id = id, .font = font}, low, high);
     };
     auto bar = [&](RECT r, int low, int high) {
         auto b = std::make_unique<ui::TrackBar>(ui::CreateArgs{.parent = p, .rect = r, .font = font});
@@ -139,12 +140,12 @@ void TMarkForm::CreateControls() {
         icons_.emplace_back(LoadGlyph(kPositionGlyphs[i], 20));
         const int x = 26 + (i % 3) * 34, y = 310 + (i / 3) * 34;
         PositionButtons[i] = std::make_unique<ui::ToggleButton>(
-            ui::CreateArgs{.parent = p, .rect = {x, y, x + 30, y + 30}, .tag = i}, icons_.back().Get());
+            ui::CreateArgs{.parent = p, .rect = {x, y, x + 30, y + 30}, .id = kMarkIdPosition0 + i, .tag = i}, icons_.back().Get());
     }
     StepXLabel = label({140, 316, 190, 334}, "X Step:");
-    StepXBox = number({192, 312, 256, 334}, -100, 100);
+    StepXBox = number({192, 312, 256, 334}, -100, 100, kMarkIdStepX);
     StepYLabel = label({140, 350, 190, 368}, "Y Step:");
-    StepYBox = number({192, 346, 256, 368}, -100, 100);
+    StepYBox = number({192, 346, 256, 368}, -100, 100, kMarkIdStepY);
     SingleRadio = std::make_unique<ui::RadioButton>(
         ui::CreateArgs{.parent = p, .rect = {140, 384, 204, 404}, .caption = "Single", .font = font}, true);
     TileRadio = std::make_unique<ui::RadioButton>(
@@ -154,16 +155,17 @@ void TMarkForm::CreateControls() {
     ImageCheck = std::make_unique<ui::CheckBox>(
         ui::CreateArgs{.parent = p, .rect = {358, 8, 420, 26}, .caption = "Image", .style = WS_GROUP, .font = bold});
     PathBox = std::make_unique<ui::Edit>(ui::CreateArgs{
-        .parent = p, .rect = {360, 36, 612, 58}, .style = ES_READONLY, .exStyle = WS_EX_CLIENTEDGE, .font = font});
+        .parent = p, .rect = {360, 36, 612, 58}, .style = ES_READONLY, .exStyle = WS_EX_CLIENTEDGE, .id = kMarkIdPath,
+        .font = font});
     OpenButton = std::make_unique<ui::Button>(
         ui::CreateArgs{.parent = p, .rect = {620, 35, 698, 59}, .caption = "Open", .font = font});
     SizeLabel = label({360, 72, 414, 90}, "Size:");
     SizeBar = bar({414, 66, 604, 92}, 10, 300);
-    SizeBox = number({608, 68, 672, 90}, 10, 300);
+    SizeBox = number({608, 68, 672, 90}, 10, 300, kMarkIdSize);
     SizePercent = label({676, 72, 698, 90}, "%");
     ImageOpacityLabel = label({360, 106, 414, 124}, "Opacity:");
     ImageOpacityBar = bar({414, 100, 604, 126}, 0, 100);
-    ImageOpacityBox = number({608, 102, 672, 124}, 0, 100);
+    ImageOpacityBox = number({608, 102, 672, 124}, 0, 100, kMarkIdImageOpacity);
     ImageOpacityPercent = label({676, 106, 698, 124}, "%");
 
     // Text.
@@ -173,47 +175,50 @@ void TMarkForm::CreateControls() {
     FontButton = std::make_unique<ui::Button>(
         ui::CreateArgs{.parent = p, .rect = {360, 174, 386, 198}, .style = BS_ICON, .font = font});
     SendMessageA(FontButton->Handle(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_.back().Get()));
-    FaceList = std::make_unique<ui::ComboBox>(ui::CreateArgs{.parent = p, .rect = {390, 175, 574, 420}, .font = font});
-    FontSizeBox = number({578, 175, 634, 197}, 0, 100);
+    FaceList = std::make_unique<ui::ComboBox>(
+        ui::CreateArgs{.parent = p, .rect = {390, 175, 574, 420}, .id = kMarkIdFaceList, .font = font});
+    FontSizeBox = number({578, 175, 634, 197}, 0, 100, kMarkIdFontSize);
     FontColorSwatch = swatch({640, 175, 678, 197});
     BoldButton = std::make_unique<ui::ToggleButton>(
-        ui::CreateArgs{.parent = p, .rect = {360, 206, 386, 230}, .caption = "B", .font = boldFont_.Get()});
+        ui::CreateArgs{.parent = p, .rect = {360, 206, 386, 230}, .caption = "B", .id = kMarkIdBold, .font = boldFont_.Get()});
     ItalicButton = std::make_unique<ui::ToggleButton>(
-        ui::CreateArgs{.parent = p, .rect = {388, 206, 414, 230}, .caption = "I", .font = italicFont_.Get()});
+        ui::CreateArgs{.parent = p, .rect = {388, 206, 414, 230}, .caption = "I", .id = kMarkIdItalic, .font = italicFont_.Get()});
     UnderlineButton = std::make_unique<ui::ToggleButton>(
-        ui::CreateArgs{.parent = p, .rect = {416, 206, 442, 230}, .caption = "U", .font = underlineFont_.Get()});
+        ui::CreateArgs{.parent = p, .rect = {416, 206, 442, 230}, .caption = "U", .id = kMarkIdUnderline, .font = underlineFont_.Get()});
     static const char* const kAlignGlyphs[] = {"MARKALIGN0", "MARKALIGN1", "MARKALIGN2"};
     for (int i = 0; i < 3; ++i) {
         icons_.emplace_back(LoadGlyph(kAlignGlyphs[i], 16));
         const int x = 454 + i * 28;
         AlignButtons[i] = std::make_unique<ui::ToggleButton>(
-            ui::CreateArgs{.parent = p, .rect = {x, 206, x + 26, 230}, .tag = i + 1}, icons_.back().Get());
+            ui::CreateArgs{.parent = p, .rect = {x, 206, x + 26, 230}, .id = kMarkIdAlign0 + i, .tag = i + 1}, icons_.back().Get());
     }
     AppearsLabel = label({552, 210, 604, 228}, "Appears:");
-    AppearsList = std::make_unique<ui::ComboBox>(ui::CreateArgs{.parent = p, .rect = {606, 207, 698, 330}, .font = font});
+    AppearsList = std::make_unique<ui::ComboBox>(
+        ui::CreateArgs{.parent = p, .rect = {606, 207, 698, 330}, .id = kMarkIdAppears, .font = font});
     AppearsList->SetItems({kSides[0], kSides[1], kSides[2], kSides[3]});
     TextMemo = std::make_unique<ui::Edit>(ui::CreateArgs{
         .parent = p,
         .rect = {360, 238, 698, 322},
         .style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL,
         .exStyle = WS_EX_CLIENTEDGE,
+        .id = kMarkIdText,
         .font = font});
     TextOpacityLabel = label({360, 340, 414, 358}, "Opacity:");
     TextOpacityBar = bar({414, 334, 604, 360}, 0, 100);
-    TextOpacityBox = number({608, 336, 672, 358}, 0, 100);
+    TextOpacityBox = number({608, 336, 672, 358}, 0, 100, kMarkIdTextOpacity);
     TextOpacityPercent = label({676, 340, 698, 358}, "%");
 
     // Frame.
     FrameCheck = std::make_unique<ui::CheckBox>(
         ui::CreateArgs{.parent = p, .rect = {358, 382, 424, 400}, .caption = "Frame", .style = WS_GROUP, .font = bold});
     BorderSizeLabel = label({360, 412, 432, 430}, "Border Size:");
-    BorderSizeBox = number({432, 408, 490, 430}, 0, 100);
+    BorderSizeBox = number({432, 408, 490, 430}, 0, 100, kMarkIdBorderSize);
     BorderColorSwatch = swatch({496, 408, 534, 430});
     BackgroundLabel = label({552, 412, 622, 430}, "Background:");
     BackgroundSwatch = swatch({624, 408, 662, 430});
     FrameOpacityLabel = label({360, 444, 414, 462}, "Opacity:");
     FrameOpacityBar = bar({414, 438, 604, 464}, 0, 100);
-    FrameOpacityBox = number({608, 440, 672, 462}, 0, 100);
+    FrameOpacityBox = number({608, 440, 672, 462}, 0, 100, kMarkIdFrameOpacity);
     FrameOpacityPercent = label({676, 444, 698, 462}, "%");
 
     ResetButton = std::make_unique<ui::Button>(
