@@ -94,8 +94,10 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
     return SUCCEEDED(encoder->Commit());
 }
 
-// The first frame of a decoder as straight-alpha BGRA; empty when it cannot be read.
-gfx::Bitmap32 DecodeFirstFrame(IWICImagingFactory* factory, IWICBitmapDecoder* decoder) {
+// The first frame of a decoder as a straight-alpha BGRA source, and its size; null when it
+// cannot be read or would not fit in memory (sizes checked in 64 bits).
+ComPtr<IWICFormatConverter> FirstFrameBgra(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT& w,
+                                           UINT& h) {
     ComPtr<IWICBitmapFrameDecode> frame;
     if (FAILED(decoder->GetFrame(0, frame.Put()))) return {};
     // Through 32-bit BGRA: palette GIFs do not convert to 24-bit directly everywhere.
@@ -104,24 +106,27 @@ gfx::Bitmap32 DecodeFirstFrame(IWICImagingFactory* factory, IWICBitmapDecoder* d
     if (FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom)))
         return {};
-    UINT w = 0, h = 0;
-    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0 || w > 32768 || h > 32768) return {};
-    gfx::Bitmap32 out(static_cast<int>(w), static_cast<int>(h));
-    if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(out.Stride()), static_cast<UINT>(out.ByteSize()),
-                                     out.Data())))
-        return {};
-    return out;
+    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
+    if (static_cast<unsigned long long>(w) * h * 4 > 0x7FFFFFFFull) return {};
+    return converter;
 }
 
-gfx::Bitmap32 DecodeFile(const std::string& path) {
-    ComScope com;
-    ComPtr<IWICImagingFactory> factory = Factory();
-    if (!factory) return {};
+ComPtr<IWICBitmapDecoder> FileDecoder(IWICImagingFactory* factory, const std::string& path) {
     ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, decoder.Put())))
+    factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                       decoder.Put());
+    return decoder;
+}
+
+gfx::Bitmap32 DecodeWithAlpha(IWICImagingFactory* factory, IWICBitmapDecoder* decoder) {
+    UINT w = 0, h = 0;
+    ComPtr<IWICFormatConverter> source = FirstFrameBgra(factory, decoder, w, h);
+    if (!source) return {};
+    gfx::Bitmap32 out(static_cast<int>(w), static_cast<int>(h));
+    if (FAILED(source->CopyPixels(nullptr, static_cast<UINT>(out.Stride()), static_cast<UINT>(out.ByteSize()),
+                                  out.Data())))
         return {};
-    return DecodeFirstFrame(factory.Get(), decoder.Get());
+    return out;
 }
 
 }  // namespace
@@ -148,9 +153,39 @@ void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path) {
     SaveImageFile(picture, path, gfx::ImageFormatForExtension(gfx::ExtensionOf(path)));
 }
 
-gfx::Bitmap24 LoadImageFile(const std::string& path) { return DecodeFile(path).ToBitmap24(); }
+gfx::Bitmap24 LoadImageFile(const std::string& path) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory) return {};
+    ComPtr<IWICBitmapDecoder> decoder = FileDecoder(factory.Get(), path);
+    if (!decoder) return {};
+    UINT w = 0, h = 0;
+    ComPtr<IWICFormatConverter> source = FirstFrameBgra(factory.Get(), decoder.Get(), w, h);
+    if (!source) return {};
+    // Row by row, so no second picture-sized buffer is needed.
+    gfx::Bitmap24 out(static_cast<int>(w), static_cast<int>(h));
+    std::vector<BYTE> bgra(static_cast<size_t>(w) * 4);
+    for (UINT y = 0; y < h; ++y) {
+        const WICRect row{0, static_cast<INT>(y), static_cast<INT>(w), 1};
+        if (FAILED(source->CopyPixels(&row, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
+        const BYTE* s = bgra.data();
+        std::uint8_t* d = out.Row(static_cast<int>(y));
+        for (UINT x = 0; x < w; ++x) {
+            d[3 * x] = s[4 * x];
+            d[3 * x + 1] = s[4 * x + 1];
+            d[3 * x + 2] = s[4 * x + 2];
+        }
+    }
+    return out;
+}
 
-gfx::Bitmap32 LoadImageFileWithAlpha(const std::string& path) { return DecodeFile(path); }
+gfx::Bitmap32 LoadImageFileWithAlpha(const std::string& path) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory) return {};
+    ComPtr<IWICBitmapDecoder> decoder = FileDecoder(factory.Get(), path);
+    return decoder ? DecodeWithAlpha(factory.Get(), decoder.Get()) : gfx::Bitmap32();
+}
 
 gfx::Bitmap32 DecodeImageWithAlpha(const void* bytes, std::size_t size) {
     ComScope com;
@@ -163,7 +198,7 @@ gfx::Bitmap32 DecodeImageWithAlpha(const void* bytes, std::size_t size) {
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())))
         return {};
-    return DecodeFirstFrame(factory.Get(), decoder.Get());
+    return DecodeWithAlpha(factory.Get(), decoder.Get());
 }
 
 }  // namespace ui
