@@ -3,7 +3,8 @@
 // capture that runs on the window the pick chose. A mode without a front-end here ends its
 // request at once with the toolbar left hidden.
 #include "app/capture_controller.h"
+#include "capture/scroll_capture.h"
 
 void RegisterFrontEnds(CaptureController& controller) {
-    (void)controller;
+    controller.SetFrontEnd(6, std::make_shared<TScrollCapture>());
 }
