@@ -15,6 +15,7 @@
 #include "settings/core/app_settings.h"
 #include "settings/win_ini_store.h"
 #include "ui/application.h"
+#include "ui/color_swatch.h"
 #include "ui/common_dialogs.h"
 #include "ui/image_file.h"
 
@@ -124,9 +125,7 @@ void TMarkForm::CreateControls() {
             ui::CreateArgs{.parent = p, .rect = r, .exStyle = WS_EX_CLIENTEDGE, .id = id, .font = font}, low, high);
     };
     auto bar = [&](RECT r, int low, int high) {
-        auto b = std::make_unique<ui::TrackBar>(ui::CreateArgs{.parent = p, .rect = r, .font = font});
-        b->SetRange(low, high);
-        return b;
+        return std::make_unique<ui::TrackBar>(ui::CreateArgs{.parent = p, .rect = r, .font = font}, low, high);
     };
     auto swatch = [&](RECT r) { return std::make_unique<ui::ColorSwatch>(ui::CreateArgs{.parent = p, .rect = r}); };
 
@@ -299,15 +298,15 @@ void TMarkForm::WireControls() {
         };
     }
     OnMessage(WM_HSCROLL, [](WPARAM, LPARAM lp) -> LRESULT {
-        ui::TrackBar::RouteScroll(lp);
+        ui::TrackBar::HandleScroll(lp);
         return 0;
     });
 
     OpenButton->OnClick = [this] { OpenButtonClick(); };
     FontButton->OnClick = [this] { ChooseFont(); };
-    FontColorSwatch->OnClick = [this] { ChooseColor(*FontColorSwatch); };
-    BorderColorSwatch->OnClick = [this] { ChooseColor(*BorderColorSwatch); };
-    BackgroundSwatch->OnClick = [this] { ChooseColor(*BackgroundSwatch); };
+    // A swatch runs the colour dialog itself and reports a confirmed colour.
+    for (auto* swatch : {FontColorSwatch.get(), BorderColorSwatch.get(), BackgroundSwatch.get()})
+        swatch->OnChange = preview;
     ResetButton->OnClick = [this] { LoadWatermarkSettings(); };
     OkButton->OnClick = [this] {
         // The dialog closes even when saving stops at a malformed box.
@@ -532,13 +531,6 @@ void TMarkForm::ChooseFont() {
         UnderlineButton->SetDown(font.underline);
         FontColorSwatch->SetColor(font.color);
     }
-    RunPreview();
-}
-
-void TMarkForm::ChooseColor(ui::ColorSwatch& swatch) {
-    COLORREF color = swatch.Color();
-    if (!ui::PickColor(hwnd_, color)) return;
-    swatch.SetColor(color);
     RunPreview();
 }
 

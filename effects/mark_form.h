@@ -9,6 +9,7 @@
 #include "effects/core/watermark_settings.h"
 #include "gfx/bitmap24.h"
 #include "gfx/bitmap32.h"
+#include "ui/color_swatch.h"
 #include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -94,7 +95,6 @@ private:
     void PressAlign(int index);  // -1: none
     int PressedPosition() const;
     void ChooseFont();
-    void ChooseColor(ui::ColorSwatch& swatch);
     void OpenButtonClick();
     void OnPaint(HDC dc, const RECT& client) override;
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "effects/border.h"
 #include "settings/project_dir.h"
 #include "effects/mark_form.h"
 #include "gfx/image_format.h"
@@ -14,9 +15,10 @@
 namespace {
 
 void AddAutomaticEffects(gfx::Bitmap24& bitmap) {
-    (void)bitmap;
     if (AppSettings.AutoBorder) {
-        // The border renderer draws here: DrawBorder(bitmap) without its dialog.
+        // A border that cannot be drawn (a malformed frame.ini, a picture too large for it) is
+        // reported, and the capture is stored without it rather than lost.
+        ui::Guarded([&] { DrawBorder(bitmap, false); });
     }
     // A watermark that cannot be drawn is reported; the capture is stored without it.
     if (AppSettings.AutoWatermark) ui::Guarded([&] { ApplyWatermark(bitmap); });

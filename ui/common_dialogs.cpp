@@ -26,19 +26,6 @@ std::string ToNarrow(const std::wstring& w) {
 
 }  // namespace
 
-bool PickColor(HWND owner, COLORREF& color) {
-    static COLORREF custom[16] = {};
-    CHOOSECOLORA cc{};
-    cc.lStructSize = sizeof cc;
-    cc.hwndOwner = owner;
-    cc.rgbResult = color;
-    cc.lpCustColors = custom;
-    cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorA(&cc)) return false;
-    color = cc.rgbResult;
-    return true;
-}
-
 bool PickFont(HWND owner, FontChoice& font) {
     LOGFONTA lf{};
     {

@@ -1,5 +1,5 @@
 #pragma once
-// The system's colour, font and open-file dialogs. Each returns false (or nothing) when the
+// The system's font and open-file dialogs (the colour dialog: ui/color_swatch.h). Each returns false (or nothing) when the
 // user cancels, leaving its argument unchanged.
 #include <windows.h>
 
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace ui {
-
-bool PickColor(HWND owner, COLORREF& color);
 
 struct FontChoice {
     std::string face;

@@ -1,10 +1,10 @@
 #pragma once
-// NumberBox: an edit box with an up-down control beside it. The text stays free (a wrong
-// entry shows when the number is read); the arrows step within the range.
-#include <functional>
+// NumberBox: an edit box with an up-down control at its right edge. The text stays free (a
+// wrong entry shows when the number is read); the arrows step within the range.
 #include <memory>
 
 #include "ui/control.h"
+#include "ui/track_bar.h"
 
 namespace ui {
 
@@ -12,7 +12,6 @@ class NumberBox : public Edit {
 public:
     // `args.rect` covers the edit and the arrows together.
     NumberBox(const CreateArgs& args, int low, int high);
-    ~NumberBox() override;
     // The arrows' position: the last valid number within the range.
     int Position() const;
     void SetPosition(int value);  // sets the text too
@@ -21,7 +20,7 @@ public:
     void SetVisible(bool visible) override;
 
 private:
-    HWND upDown_ = nullptr;
+    std::unique_ptr<UpDown> upDown_;
 };
 
 }  // namespace ui

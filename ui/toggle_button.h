@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "ui/control.h"
-#include "ui/handles.h"
 
 namespace ui {
 
@@ -16,29 +15,6 @@ public:
     void SetDown(bool down);
     std::function<void()> OnClick;
     bool OnCommand(WORD code) override;
-};
-
-// GroupBox: a captioned frame around other controls (which are its siblings, not children).
-class GroupBox : public Control {
-public:
-    explicit GroupBox(const CreateArgs& args) { CreateControl("BUTTON", args, BS_GROUPBOX); }
-};
-
-// ColorSwatch: a sunken panel filled with one colour that reports clicks.
-class ColorSwatch : public Control {
-public:
-    explicit ColorSwatch(const CreateArgs& args);
-    ~ColorSwatch() override;
-    COLORREF Color() const { return color_; }
-    void SetColor(COLORREF color);
-    std::function<void()> OnClick;
-    bool OnCommand(WORD code) override;
-
-private:
-    COLORREF color_ = 0;
-    BitmapHandle bitmap_;  // what the panel shows (STM_SETIMAGE does not take it over)
-    int width_ = 0;
-    int height_ = 0;
 };
 
 }  // namespace ui

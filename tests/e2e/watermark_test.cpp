@@ -8,7 +8,6 @@
 #include "effects/mark_form_ids.h"
 #include "gfx/bitmap32.h"
 #include "tests/e2e/capture_session.h"
-#include "ui/menu.h"
 
 using namespace e2e;
 
@@ -74,16 +73,6 @@ RECT BoxOf(const gfx::Bitmap24& b, const std::function<bool(gfx::Color)>& pick) 
 
 bool StrongBlue(gfx::Color c) { return gfx::BlueOf(c) >= 200 && gfx::RedOf(c) <= 60 && gfx::GreenOf(c) <= 60; }
 
-HWND WaitForWindow(DWORD pid, const char* className, bool visible = true, DWORD timeoutMs = 10000) {
-    HWND found = nullptr;
-    WaitFor([&] {
-        std::vector<HWND> w = WindowsOfProcess(pid, className, nullptr, visible);
-        found = w.empty() ? nullptr : w.front();
-        return found != nullptr;
-    }, timeoutMs);
-    return found;
-}
-
 // A click in the middle of a control, with the pointer settled first.
 void ClickControl(HWND control) {
     RECT r;
@@ -92,12 +81,6 @@ void ClickControl(HWND control) {
     MoveMouse(x, y);
     Pause(150);
     Click(x, y);
-}
-
-HWND ChildByCaption(HWND parent, const std::string& caption) {
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (WindowCaption(c) == caption) return c;
-    return nullptr;
 }
 
 bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -111,10 +94,8 @@ std::string TextOf(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id));
 
 // Opens the editor the way its menu item does.
 HWND OpenEditor(CaptureSession& s) {
-    std::vector<HWND> hosts = WindowsOfProcess(s.Pid(), ui::kMenuHostClass, nullptr, false);
-    if (hosts.empty()) return nullptr;
-    PostMessageA(hosts.front(), WM_COMMAND, kIdAddWatermark, 0);
-    HWND editor = WaitForWindow(s.Pid(), "PixmoorMarkForm");
+    Choose(s.Pid(), kIdAddWatermark);
+    HWND editor = WaitForWindow(s.Pid(), "PixmoorMarkForm", 10000);
     // The dialog fades in: wait until it takes clicks.
     if (editor) WaitFor([&] { return IsWindowEnabled(editor) && GetForegroundWindow() == editor; }, 5000);
     Pause(300);
@@ -247,4 +228,36 @@ TEST(Watermark, EditorShowsTheDefaultsWithoutMarkIniAndOkSavesWhatWasChosen) {
     EXPECT_TRUE(Checked(GetDlgItem(editor, kMarkIdPosition0 + 4)));
     ClickControl(ChildByCaption(editor, "Cancel"));
     EXPECT_TRUE(EditorGone(s));
+}
+
+// The border comes first and the watermark goes on the bordered picture: anchored at the
+// top-left corner, the picture covers the margin, not the capture's own corner.
+TEST(Watermark, GoesOnAfterTheBorder) {
+    CaptureSession s(CaptureOptions{.output = 2, .format = 2});
+    const std::string picturePath = s.Folder().File("mark.png");
+    ASSERT_TRUE(WritePng(picturePath, HalfTransparentPicture()));
+    const gfx::Color margin = gfx::MakeColor(10, 200, 30);
+    s.Folder().WriteIni("frame.ini", "Other", "Enabled", "1");
+    s.Folder().WriteIni("frame.ini", "Bolder", "Back Size", "6");
+    s.Folder().WriteIni("frame.ini", "Bolder", "Back Color", std::to_string(margin));
+    WriteMark(s.Folder(), {{"Other", "WaterMark", "1"},
+                           {"Position", "Single", "1"},
+                           {"Image", "Enabled", "1"},
+                           {"Image", "FileName", picturePath},
+                           {"Image", "Size", "100"},
+                           {"Image", "Opacity", "100"}});
+    s.Start();
+    s.Request(0);
+    ASSERT_TRUE(s.WaitImage("1.png")) << SaveScreenshot("watermark-after-border");
+    const gfx::Bitmap24 stored = LoadImageFile(s.ImagePath("1.png"));
+    const gfx::Bitmap24 screen = GrabScreen();
+    ASSERT_EQ(stored.Width(), screen.Width() + 12);
+    ASSERT_EQ(stored.Height(), screen.Height() + 12);
+    const RECT red = BoxOf(stored, [](gfx::Color c) { return c == kRed; });
+    EXPECT_EQ(red.left, 0);
+    EXPECT_EQ(red.top, 0);
+    EXPECT_EQ(red.right, 20);
+    EXPECT_EQ(red.bottom, 20);
+    EXPECT_EQ(stored.GetPixel(30, 3), margin);  // the transparent half over the margin
+    EXPECT_EQ(stored.GetPixel(30, 10), screen.GetPixel(24, 4));  // and over the capture
 }
