@@ -45,6 +45,13 @@ constexpr RECT kTextGroup{348, 157, 708, 374};
 constexpr RECT kFrameGroup{348, 391, 708, 474};
 constexpr const char* kSides[] = {"Left", "Top", "Right", "Bottom"};
 
+// The index of a face in the face list (exact comparison), or -1.
+int FaceIndexIn(const std::vector<std::string>& faces, const std::string& face) {
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (faces[i] == face) return static_cast<int>(i);
+    return -1;
+}
+
 bool FileExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -96,12 +103,11 @@ TMarkForm::TMarkForm(HWND owner) {
     boldFont_ = StyledFont(FW_BOLD, false, false);
     italicFont_ = StyledFont(FW_NORMAL, true, false);
     underlineFont_ = StyledFont(FW_NORMAL, false, true);
+    faces_ = InstalledFontFaces();
     CreateControls();
     WireControls();
 
     picture_ = LoadDefaultWatermarkPicture();
-    faces_ = InstalledFontFaces();
-    FaceList->SetItems(faces_);
     sample_ = LoadWatermarkSample();
     preview_ = gfx::Bitmap24(kPreviewWidth, kPreviewHeight);
     preview_.CopyFrom(sample_, sample_.Bounds(), 0, 0);
@@ -120,9 +126,10 @@ void TMarkForm::CreateControls() {
     auto label = [&](RECT r, const char* text) {
         return std::make_unique<ui::Label>(ui::CreateArgs{.parent = p, .rect = r, .caption = text, .font = font});
     };
+    // Free text, so negative steps can be typed; a wrong entry shows when it is read.
     auto number = [&](RECT r, int low, int high, int id) {
-        return std::make_unique<ui::NumberBox>(
-            ui::CreateArgs{.parent = p, .rect = r, .exStyle = WS_EX_CLIENTEDGE, .id = id, .font = font}, low, high);
+        return std::make_unique<ui::NumberEdit>(ui::CreateArgs{.parent = p, .rect = r, .id = id, .font = font}, low,
+                                                high, 1, false);
     };
     auto bar = [&](RECT r, int low, int high) {
         return std::make_unique<ui::TrackBar>(ui::CreateArgs{.parent = p, .rect = r, .font = font}, low, high);
@@ -175,7 +182,7 @@ void TMarkForm::CreateControls() {
         ui::CreateArgs{.parent = p, .rect = {360, 174, 386, 198}, .style = BS_ICON, .font = font});
     SendMessageA(FontButton->Handle(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_.back().Get()));
     FaceList = std::make_unique<ui::ComboBox>(
-        ui::CreateArgs{.parent = p, .rect = {390, 175, 574, 420}, .id = kMarkIdFaceList, .font = font});
+        ui::CreateArgs{.parent = p, .rect = {390, 175, 574, 420}, .id = kMarkIdFaceList, .font = font}, faces_);
     FontSizeBox = number({578, 175, 634, 197}, 0, 100, kMarkIdFontSize);
     FontColorSwatch = swatch({640, 175, 678, 197});
     BoldButton = std::make_unique<ui::ToggleButton>(
@@ -193,8 +200,8 @@ void TMarkForm::CreateControls() {
     }
     AppearsLabel = label({552, 210, 604, 228}, "Appears:");
     AppearsList = std::make_unique<ui::ComboBox>(
-        ui::CreateArgs{.parent = p, .rect = {606, 207, 698, 330}, .id = kMarkIdAppears, .font = font});
-    AppearsList->SetItems({kSides[0], kSides[1], kSides[2], kSides[3]});
+        ui::CreateArgs{.parent = p, .rect = {606, 207, 698, 330}, .id = kMarkIdAppears, .font = font},
+        std::vector<std::string>{kSides[0], kSides[1], kSides[2], kSides[3]});
     TextMemo = std::make_unique<ui::Edit>(ui::CreateArgs{
         .parent = p,
         .rect = {360, 238, 698, 322},
@@ -282,7 +289,7 @@ void TMarkForm::WireControls() {
     // Track bars and their number boxes follow each other; the track bar runs the preview.
     struct Pair {
         ui::TrackBar* bar;
-        ui::NumberBox* box;
+        ui::NumberEdit* box;
     };
     for (Pair pair : {Pair{SizeBar.get(), SizeBox.get()}, Pair{ImageOpacityBar.get(), ImageOpacityBox.get()},
                       Pair{TextOpacityBar.get(), TextOpacityBox.get()}, Pair{FrameOpacityBar.get(), FrameOpacityBox.get()}}) {
@@ -298,7 +305,7 @@ void TMarkForm::WireControls() {
         };
     }
     OnMessage(WM_HSCROLL, [](WPARAM, LPARAM lp) -> LRESULT {
-        ui::TrackBar::HandleScroll(lp);
+        ui::TrackBar::Reflect(lp);
         return 0;
     });
 
@@ -348,8 +355,8 @@ void TMarkForm::WriteControls(const WatermarkSettings& s) {
     StepYBox->SetText(std::to_string(s.StepY));
     TextCheck->SetChecked(s.TextEnabled);
     TextMemo->SetText(s.Text);
-    FaceList->SetItemIndex(FaceList->IndexOf(s.FontName));
-    FontSizeBox->SetPosition(s.FontSize);
+    FaceList->SetItemIndex(FaceIndexIn(faces_, s.FontName));
+    FontSizeBox->SetNumber(s.FontSize);
     BoldButton->SetDown(s.Bold);
     ItalicButton->SetDown(s.Italic);
     UnderlineButton->SetDown(s.Underline);
@@ -368,15 +375,15 @@ void TMarkForm::WriteControls(const WatermarkSettings& s) {
     FrameOpacityBar->SetPosition(s.FrameOpacity);
     ShowGroups();
     // Each number box shows its own track bar's value.
-    TextOpacityBox->SetPosition(TextOpacityBar->Position());
-    ImageOpacityBox->SetPosition(ImageOpacityBar->Position());
-    SizeBox->SetPosition(SizeBar->Position());
-    FrameOpacityBox->SetPosition(FrameOpacityBar->Position());
+    TextOpacityBox->SetNumber(TextOpacityBar->Position());
+    ImageOpacityBox->SetNumber(ImageOpacityBar->Position());
+    SizeBox->SetNumber(SizeBar->Position());
+    FrameOpacityBox->SetNumber(FrameOpacityBar->Position());
 }
 
 WatermarkSettings TMarkForm::ReadControls(bool strict) const {
     // Leniently, a malformed box reads as its arrows' last valid position.
-    auto number = [strict](const ui::NumberBox& box) {
+    auto number = [strict](const ui::NumberEdit& box) {
         if (strict) return box.Value();
         try {
             return box.Value();
@@ -392,7 +399,7 @@ WatermarkSettings TMarkForm::ReadControls(bool strict) const {
     s.StepY = number(*StepYBox);
     s.TextEnabled = TextCheck->Checked();
     s.Text = TextMemo->Text();
-    s.FontName = FaceList->ItemIndex() >= 0 ? FaceList->Item(FaceList->ItemIndex()) : std::string();
+    s.FontName = FaceList->ItemIndex() >= 0 ? FaceList->ItemText(FaceList->ItemIndex()) : std::string();
     s.FontSize = number(*FontSizeBox);
     s.Bold = BoldButton->Down();
     s.Italic = ItalicButton->Down();
@@ -514,7 +521,7 @@ void TMarkForm::PressAlign(int index) {
 
 void TMarkForm::ChooseFont() {
     ui::FontChoice font;
-    font.face = FaceList->ItemIndex() >= 0 ? FaceList->Item(FaceList->ItemIndex()) : std::string();
+    font.face = FaceList->ItemIndex() >= 0 ? FaceList->ItemText(FaceList->ItemIndex()) : std::string();
     font.size = FontSizeBox->Position();
     font.bold = BoldButton->Down();
     font.italic = ItalicButton->Down();
@@ -523,9 +530,9 @@ void TMarkForm::ChooseFont() {
     if (!ui::PickFont(hwnd_, font)) return;
     {
         BusyScope busy;
-        const int index = FaceList->IndexOf(font.face);
+        const int index = FaceIndexIn(faces_, font.face);
         if (index >= 0) FaceList->SetItemIndex(index);
-        FontSizeBox->SetPosition(std::clamp(font.size, 0, 100));
+        FontSizeBox->SetNumber(std::clamp(font.size, 0, 100));
         BoldButton->SetDown(font.bold);
         ItalicButton->SetDown(font.italic);
         UnderlineButton->SetDown(font.underline);

@@ -10,11 +10,10 @@
 #include "gfx/bitmap24.h"
 #include "gfx/bitmap32.h"
 #include "ui/color_swatch.h"
-#include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/handles.h"
-#include "ui/number_box.h"
+#include "ui/input_controls.h"
 #include "ui/skin.h"
 #include "ui/toggle_button.h"
 #include "ui/track_bar.h"
@@ -48,7 +47,7 @@ public:
     std::unique_ptr<ui::CheckBox> EnabledCheck;  // "Add Water Mark to video"
     std::unique_ptr<ui::ToggleButton> PositionButtons[9];
     std::unique_ptr<ui::Label> StepXLabel, StepYLabel;
-    std::unique_ptr<ui::NumberBox> StepXBox, StepYBox;
+    std::unique_ptr<ui::NumberEdit> StepXBox, StepYBox;
     std::unique_ptr<ui::RadioButton> SingleRadio, TileRadio;
 
     std::unique_ptr<ui::CheckBox> ImageCheck;
@@ -56,27 +55,27 @@ public:
     std::unique_ptr<ui::Button> OpenButton;
     std::unique_ptr<ui::Label> SizeLabel, SizePercent, ImageOpacityLabel, ImageOpacityPercent;
     std::unique_ptr<ui::TrackBar> SizeBar, ImageOpacityBar;
-    std::unique_ptr<ui::NumberBox> SizeBox, ImageOpacityBox;
+    std::unique_ptr<ui::NumberEdit> SizeBox, ImageOpacityBox;
 
     std::unique_ptr<ui::CheckBox> TextCheck;
     std::unique_ptr<ui::Button> FontButton;
     std::unique_ptr<ui::ComboBox> FaceList;
-    std::unique_ptr<ui::NumberBox> FontSizeBox;
+    std::unique_ptr<ui::NumberEdit> FontSizeBox;
     std::unique_ptr<ui::ColorSwatch> FontColorSwatch;
     std::unique_ptr<ui::ToggleButton> BoldButton, ItalicButton, UnderlineButton;
     std::unique_ptr<ui::ToggleButton> AlignButtons[3];  // left, centre, right
     std::unique_ptr<ui::Edit> TextMemo;
     std::unique_ptr<ui::Label> TextOpacityLabel, TextOpacityPercent, AppearsLabel;
     std::unique_ptr<ui::TrackBar> TextOpacityBar;
-    std::unique_ptr<ui::NumberBox> TextOpacityBox;
+    std::unique_ptr<ui::NumberEdit> TextOpacityBox;
     std::unique_ptr<ui::ComboBox> AppearsList;
 
     std::unique_ptr<ui::CheckBox> FrameCheck;
     std::unique_ptr<ui::Label> BorderSizeLabel, BackgroundLabel, FrameOpacityLabel, FrameOpacityPercent;
-    std::unique_ptr<ui::NumberBox> BorderSizeBox;
+    std::unique_ptr<ui::NumberEdit> BorderSizeBox;
     std::unique_ptr<ui::ColorSwatch> BorderColorSwatch, BackgroundSwatch;
     std::unique_ptr<ui::TrackBar> FrameOpacityBar;
-    std::unique_ptr<ui::NumberBox> FrameOpacityBox;
+    std::unique_ptr<ui::NumberEdit> FrameOpacityBox;
 
     std::unique_ptr<ui::Button> ResetButton, OkButton, CancelButton;
 
