@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace gfx {
 namespace {
@@ -19,9 +20,18 @@ inline int Mod(int a, int m) {
 
 }  // namespace
 
-Bitmap32::Bitmap32(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      data_(static_cast<std::size_t>(width_) * height_ * 4, 0) {}
+Bitmap32::Bitmap32(int width, int height) {
+    CheckedPictureBytes(width, height);  // each side within bounds
+    const long long bytes = 4LL * std::max(0, width) * std::max(0, height);
+    if (bytes > kMaxPictureBytes) throw PictureTooLarge(width, height);
+    try {
+        data_.assign(static_cast<std::size_t>(bytes), 0);
+    } catch (const std::bad_alloc&) {
+        throw PictureTooLarge(width, height);
+    }
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+}
 
 Bitmap32 Bitmap32::FromBitmap24(const Bitmap24& color, int alpha) {
     Bitmap32 out(color.Width(), color.Height());

@@ -14,7 +14,8 @@ namespace gfx {
 class Bitmap32 {
 public:
     Bitmap32() = default;
-    // A fully transparent (all zero) picture; a negative size counts as 0.
+    // A fully transparent (all zero) picture; a negative size counts as 0. Throws
+    // PictureTooLarge past kMaxPictureBytes.
     Bitmap32(int width, int height);
     // The colours of `color`, every pixel with the given alpha.
     static Bitmap32 FromBitmap24(const Bitmap24& color, int alpha = 255);

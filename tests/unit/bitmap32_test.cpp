@@ -101,3 +101,9 @@ TEST(Bitmap32, TilingInOnePassMatchesEveryTileCompositedInTurn) {
         EXPECT_EQ(fast, slow) << c.name;
     }
 }
+
+TEST(Bitmap32, APictureTooLargeToHoldIsRefusedBeforeAllocating) {
+    EXPECT_THROW(Bitmap32(1 << 16, 1 << 14), gfx::PictureTooLarge);  // 4 GiB
+    EXPECT_THROW(Bitmap32(0x7FFFFFFF, 1), gfx::PictureTooLarge);
+    EXPECT_EQ(Bitmap32(-3, 5).Width(), 0);
+}
