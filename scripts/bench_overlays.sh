@@ -11,7 +11,7 @@ moves=${1:-400}
 mkdir -p "$build"
 
 SOURCES=(gfx/*.cpp capture/core/*.cpp tests/bench/overlay_bench.cpp)
-${CXX:-g++} -std=c++17 -O2 -DNDEBUG -I. "${SOURCES[@]}" -o "$build/overlay_bench"
+${CXX:-g++} -std=c++17 -O2 -DNDEBUG -I. "${SOURCES[@]}" -o "$build/overlay_bench" -lz -pthread
 
 for size in "1920 1080" "3840 2160"; do
   # shellcheck disable=SC2086
