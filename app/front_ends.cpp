@@ -4,7 +4,11 @@
 // request at once with the toolbar left hidden.
 #include "app/capture_controller.h"
 #include "capture/scroll_capture.h"
+#include "capture/selection_front_end.h"
 
 void RegisterFrontEnds(CaptureController& controller) {
+    auto selection = std::make_shared<TSelectionFrontEnd>();
+    controller.SetFrontEnd(3, selection);
+    controller.SetFrontEnd(4, selection);
     controller.SetFrontEnd(6, std::make_shared<TScrollCapture>());
 }

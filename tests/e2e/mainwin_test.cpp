@@ -53,6 +53,20 @@ POINT CloseBox(HWND main) {
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
 
+// Esc for what a request left open. The selection overlay of modes 3 and 4 takes it once it
+// is up and has the keyboard; a pick takes it at once.
+void EscapeRequest(DWORD pid, int mode) {
+    if (mode == 3 || mode == 4) {
+        HWND overlay = WaitForWindow(pid, "TCaptureForm");
+        if (!overlay) return;
+        WaitFor([&] { return GetForegroundWindow() == overlay; });
+        PressKeys({VK_ESCAPE});
+        WaitFor([&] { return !IsWindowVisible(overlay); });
+        return;
+    }
+    PressKeys({VK_ESCAPE});
+}
+
 // The program started and its toolbar up; captures are saved quietly (Auto Save, no sound).
 struct Session {
     ProgramFolder folder;
@@ -89,7 +103,7 @@ TEST(MainWindow, ToolbarButtonsAndTrayItemsStartTheirCaptureMode) {
         s.ShowToolbar();
         start();
         EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == mode; })) << what << " " << mode;
-        PressKeys({VK_ESCAPE});
+        EscapeRequest(s.Pid(), mode);
         // Full and Active end by themselves, the toolbar back. A request that arrives while
         // another one runs is ignored, so the next one waits for that.
         if (mode < 2) EXPECT_TRUE(s.program.WaitMainWindowVisible()) << what << " " << mode;
@@ -114,7 +128,7 @@ TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
     // After another mode the click shows the toolbar again...
     Choose(s.Pid(), kIdTrayCapture + 3);
     ASSERT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == 3; }));
-    PressKeys({VK_ESCAPE});
+    EscapeRequest(s.Pid(), 3);
     if (!IsWindowVisible(s.main)) TrayMouse(s.Pid(), WM_LBUTTONUP);
     EXPECT_TRUE(s.program.WaitMainWindowVisible());
     // ...and a click while it shows closes it by the normal rules: the question comes.
@@ -339,6 +353,6 @@ TEST(MainWindow, ToolbarFollowsTheStoredLayout) {
         ASSERT_TRUE(program.WaitMainWindowVisible());
         ClickAt(ClientPoint(main, position * kButton + kButton / 2, kButton / 2));
         EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(main) == mode; })) << "position " << position;
-        PressKeys({VK_ESCAPE});
+        EscapeRequest(program.Proc().Id(), mode);
     }
 }

@@ -103,3 +103,25 @@ TEST(BmpFile, MalformedInputIsRejected) {
     }
     std::remove(path.c_str());
 }
+
+TEST(Bitmap24, SizesPastTheLimitAreRefusedBeforeAnythingIsAllocated) {
+    struct Case { const char* name; int w, h; };
+    const Case cases[] = {
+        {"stride times height wraps in 32 bits", 65536, 65536},
+        {"width times three overflows int", 0x7FFFFFFF, 1},
+        {"just over one GiB", 1 << 15, 1 << 14},
+    };
+    for (const Case& c : cases) {
+        Bitmap24 b(2, 2);
+        try {
+            b.Resize(c.w, c.h);
+            ADD_FAILURE() << c.name;
+        } catch (const gfx::PictureTooLarge& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The picture is too large (" + std::to_string(c.w) + " x " + std::to_string(c.h) + ")")
+                << c.name;
+        }
+        EXPECT_EQ(b.Width(), 2) << c.name << ": a refused resize keeps the picture";
+    }
+    EXPECT_NO_THROW(Bitmap24(1920, 20000));
+}
