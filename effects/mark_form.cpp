@@ -18,6 +18,7 @@
 #include "ui/color_swatch.h"
 #include "ui/common_dialogs.h"
 #include "ui/image_file.h"
+#include "ui/scope_exit.h"
 
 namespace {
 
@@ -25,12 +26,10 @@ namespace {
 // writes its own controls.
 bool MarkBusy = false;
 
-class BusyScope {
-public:
+// Sets the busy flag for the life of the scope.
+struct BusyScope {
     BusyScope() { MarkBusy = true; }
-    ~BusyScope() { MarkBusy = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
+    ui::ScopeExit<void (*)()> clear{[] { MarkBusy = false; }};
 };
 
 constexpr int kClientWidth = 720;
@@ -317,10 +316,7 @@ void TMarkForm::WireControls() {
     ResetButton->OnClick = [this] { LoadWatermarkSettings(); };
     OkButton->OnClick = [this] {
         // The dialog closes even when saving stops at a malformed box.
-        struct CloseAnyway {
-            TMarkForm* form;
-            ~CloseAnyway() { form->SetModalResult(ui::ModalResult::Ok); }
-        } close{this};
+        ui::ScopeExit close([this] { SetModalResult(ui::ModalResult::Ok); });
         SaveWatermarkSettings();
     };
     CancelButton->OnClick = [this] { SetModalResult(ui::ModalResult::Cancel); };
@@ -330,11 +326,7 @@ void TMarkForm::LoadWatermarkSettings() {
     BusyScope busy;
     // Keys the load does not reach (after a malformed one) leave their controls as they are.
     WatermarkSettings s = ReadControls(false);
-    struct Apply {  // runs also when the load throws
-        TMarkForm& form;
-        const WatermarkSettings& s;
-        ~Apply() { form.WriteControls(s); }
-    } apply{*this, s};
+    ui::ScopeExit apply([this, &s] { WriteControls(s); });  // also when the load throws
     WinIniStore mark = WinIniStore::InDataDir("Mark.ini");
     ::LoadWatermarkSettings(mark, faces_, &FileExists, s);
     if (s.ImageFile != kDefaultPictureName) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ui/handles.h"
+#include "ui/wide_string.h"
 
 namespace ui {
 namespace {
@@ -14,14 +15,6 @@ std::wstring FromUtf8(const std::string& s) {
     std::wstring w(static_cast<size_t>(n), L'\0');
     if (n > 0) MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
     return w;
-}
-
-std::string ToNarrow(const std::wstring& w) {
-    const int n = WideCharToMultiByte(CP_ACP, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n > 0 ? n : 1), '\0');
-    if (n > 0) WideCharToMultiByte(CP_ACP, 0, w.c_str(), -1, s.data(), n, nullptr, nullptr);
-    s.resize(s.size() - 1);
-    return s;
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ std::optional<std::string> PickOpenFile(HWND owner, const std::vector<std::pair<
     ofn.nMaxFile = sizeof path / sizeof path[0];
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
     if (!GetOpenFileNameW(&ofn)) return std::nullopt;
-    return ToNarrow(path);
+    return Narrow(path);
 }
 
 }  // namespace ui
