@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/capture_tools.h"
+#include "capture/region_capture.h"
 #include "output/ask_form.h"
 #include "output/deliver.h"
 #include "settings/core/app_settings.h"
@@ -70,8 +71,20 @@ void TMainForm::StartCapture(int mode) {
         case 6:  // Scroll
             ArmWindowPick(mode);
             break;
+        case 5: {  // Fixed Region
+            RequestEnd end(*this);
+            WaitForRepaintBeneath(hidden);
+            RunRegionCapture(Handle(), [](gfx::Bitmap24& bitmap) { DeliverCapture(bitmap); });
+            break;
+        }
+        case 7: {  // Picker
+            RequestEnd end(*this);
+            WaitForRepaintBeneath(hidden);
+            RunPickerCapture();
+            break;
+        }
         default:
-            // Shape, Polygon, Fixed Region and Picker run their own front-ends.
+            // Shape and Polygon run their own front-end.
             break;
     }
 }

@@ -27,7 +27,10 @@ bool PickerModel::MouseMove(int x, int y) {
     pointer_ = {x, y};
 
     StretchNearest(screen_, SourceRect(x, y, zoom_), magnifier_, 0);
-    marker_ = MarkerBoxFor(zoom_);
+    if (markerZoom_ != zoom_) {
+        marker_ = MarkerBoxFor(zoom_);
+        markerZoom_ = zoom_;
+    }
     if (!marker_.IsEmpty()) {
         // Cross-hair lines lead up to the framed pixel from all four sides.
         const int midX = (marker_.left + marker_.right) / 2;

@@ -53,6 +53,7 @@ private:
     gfx::Point pointer_;
     gfx::Color color_ = 0;
     int zoom_ = kZoomStart;
+    int markerZoom_ = 0;  // the zoom marker_ was found for
 };
 
 }  // namespace capture

@@ -1,0 +1,144 @@
+#include "capture/pick_ask_form.h"
+
+#include "capture/core/color_notation.h"
+#include "ui/clipboard.h"
+#include "ui/handles.h"
+
+namespace {
+
+constexpr int kClientWidth = 566;
+constexpr int kClientHeight = 318;
+constexpr int kRightColumn = 444;
+
+// A read-only notation field: a click (or a tab into it) selects its whole text.
+class NotationField : public ui::Edit {
+public:
+    explicit NotationField(const ui::CreateArgs& args) : ui::Edit(args) {}
+    bool OnCommand(WORD code) override {
+        if (code == EN_SETFOCUS) {
+            PostMessageA(hwnd_, EM_SETSEL, 0, -1);
+            return true;
+        }
+        return ui::Edit::OnCommand(code);
+    }
+};
+
+}  // namespace
+
+TPickAskForm::TPickAskForm(HWND owner, HCURSOR pickerCursor) {
+    ui::FormArgs args;
+    args.className = "PixmoorPickAskForm";
+    args.caption = "PickAskForm";
+    args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    args.exStyle = WS_EX_TOPMOST;
+    args.clientWidth = kClientWidth;
+    args.clientHeight = kClientHeight;
+    args.owner = owner;
+    CreateWindowFrom(args);
+    frame_.Attach(*this);
+    customPaint = true;
+    dialogNavigation = true;
+
+    const HFONT font = ui::skin::Font();
+    auto caption = [&](RECT r, const char* text) {
+        captions_.push_back(std::make_unique<ui::Label>(ui::CreateArgs{.parent = hwnd_, .rect = r, .caption = text, .font = font}));
+    };
+
+    HSVBox1 = std::make_unique<THSVBox>(hwnd_, 12, 12, pickerCursor);
+    caption({kRightColumn, 12, kRightColumn + 52, 28}, "Original");
+    Panel4 = std::make_unique<TColorSwatch>(hwnd_, RECT{kRightColumn, 30, kRightColumn + 50, 80}, pickerCursor);
+    caption({kRightColumn + 60, 12, kRightColumn + 110, 28}, "New");
+    Panel5 = std::make_unique<TColorSwatch>(hwnd_, RECT{kRightColumn + 60, 30, kRightColumn + 110, 80});
+
+    const char* components[] = {"Red:", "Green:", "Blue:"};
+    std::unique_ptr<ui::UpDown>* updowns[] = {&UpDown1, &UpDown2, &UpDown3};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 98 + i * 30;
+        caption({kRightColumn, y + 3, kRightColumn + 46, y + 21}, components[i]);
+        *updowns[i] = std::make_unique<ui::UpDown>(
+            ui::CreateArgs{.parent = hwnd_, .rect = {kRightColumn + 50, y, kRightColumn + 93, y + 22}, .style = WS_GROUP,
+                           .id = 201 + 2 * i, .font = font},
+            0, 255);
+        (*updowns[i])->OnChange() = [this] { ComponentsChange(); };
+    }
+
+    const char* notations[] = {"Hex:", "RGB:", "Dec:"};
+    std::unique_ptr<ui::Edit>* fields[] = {&Edit4, &Edit5, &Edit6};
+    std::unique_ptr<ui::Button>* copies[] = {&sButton1, &sButton2, &sButton3};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 222 + i * 31;
+        caption({12, y + 3, 50, y + 21}, notations[i]);
+        *fields[i] = std::make_unique<NotationField>(ui::CreateArgs{.parent = hwnd_,
+                                                                    .rect = {52, y, 232, y + 22},
+                                                                    .style = ES_READONLY | WS_GROUP,
+                                                                    .exStyle = WS_EX_CLIENTEDGE,
+                                                                    .id = 211 + i,
+                                                                    .font = font});
+        *copies[i] = std::make_unique<ui::Button>(ui::CreateArgs{
+            .parent = hwnd_, .rect = {238, y - 1, 308, y + 23}, .caption = "Copy", .id = 221 + i, .font = font});
+        ui::Edit* field = fields[i]->get();
+        (*copies[i])->OnClick = [this, field] { CopyClick(*field); };
+    }
+
+    sButton4 = std::make_unique<ui::Button>(ui::CreateArgs{.parent = hwnd_,
+                                                           .rect = {kRightColumn, 221, kClientWidth - 12, 246},
+                                                           .caption = "Again",
+                                                           .style = WS_GROUP,
+                                                           .id = 231,
+                                                           .font = font});
+    sButton5 = std::make_unique<ui::Button>(ui::CreateArgs{.parent = hwnd_,
+                                                           .rect = {kRightColumn, 283, kClientWidth - 12, 308},
+                                                           .caption = "Close",
+                                                           .id = IDCANCEL,
+                                                           .font = font});
+    sButton4->OnClick = [this] { SetModalResult(ui::ModalResult::Retry); };
+    sButton5->OnClick = [this] { SetModalResult(ui::ModalResult::Cancel); };
+    HSVBox1->OnChange = [this] { ApplyColor(HSVBox1->Color(), From::Box); };
+    Panel4->OnClick = [this] { SetColor(Panel4->Color()); };
+    SetColor(0);
+    Panel4->SetColor(0);
+}
+
+void TPickAskForm::SetColor(gfx::Color c) { ApplyColor(c, From::Outside); }
+
+void TPickAskForm::ApplyColor(gfx::Color c, From from) {
+    if (from != From::Box) HSVBox1->SetColor(c);
+    Panel5->SetColor(c);
+    settingFields_ = true;
+    if (from != From::Components) {
+        UpDown1->SetPosition(gfx::RedOf(c));
+        UpDown2->SetPosition(gfx::GreenOf(c));
+        UpDown3->SetPosition(gfx::BlueOf(c));
+    }
+    Edit4->SetText(capture::HexText(c));
+    Edit5->SetText(capture::RgbText(c));
+    Edit6->SetText(capture::DecText(c));
+    settingFields_ = false;
+}
+
+void TPickAskForm::ComponentsChange() {
+    if (settingFields_) return;
+    ApplyColor(gfx::MakeColor(UpDown1->Position(), UpDown2->Position(), UpDown3->Position()), From::Components);
+}
+
+void TPickAskForm::CopyClick(ui::Edit& field) {
+    SetFocus(field.Handle());
+    SendMessageA(field.Handle(), EM_SETSEL, 0, -1);
+    ui::CopyTextToClipboard(field.Text(), hwnd_);
+    SetModalResult(ui::ModalResult::Ok);
+}
+
+ui::ModalResult TPickAskForm::Ask() {
+    CenterOn(GetWindow(hwnd_, GW_OWNER));
+    const ui::ModalResult result = ShowModal();
+    Panel4->SetColor(Panel5->Color());
+    return result;
+}
+
+void TPickAskForm::OnPaint(HDC dc, const RECT& client) {
+    ui::BrushHandle face(CreateSolidBrush(ui::skin::kDialogFace));
+    FillRect(dc, &client, face.Get());
+    ui::BrushHandle line(CreateSolidBrush(ui::skin::kSeparator));
+    const RECT rule{0, 214, client.right, 215};
+    FillRect(dc, &rule, line.Get());
+}
