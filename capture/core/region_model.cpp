@@ -14,23 +14,10 @@ gfx::Rect RegionModel::FrameAt(int x, int y) const {
     return {left, top, left + size_.width, top + size_.height};
 }
 
-void RegionModel::AddEdges(std::vector<gfx::Rect>& out, const gfx::Rect& r) const {
-    if (r.IsEmpty()) return;
-    const gfx::Rect edges[4] = {{r.left, r.top, r.right, r.top + 1},
-                                {r.left, r.bottom - 1, r.right, r.bottom},
-                                {r.left, r.top, r.left + 1, r.bottom},
-                                {r.right - 1, r.top, r.right, r.bottom}};
-    for (const gfx::Rect& e : edges) {
-        const gfx::Rect clipped = e.Intersect(screen_.Bounds());
-        if (!clipped.IsEmpty()) out.push_back(clipped);
-    }
-}
-
 std::vector<gfx::Rect> RegionModel::EraseFrame() {
     std::vector<gfx::Rect> changed;
     if (!hasFrame_) return changed;
-    gfx::InvertRectOutline(screen_, {frame_.left, frame_.top}, {frame_.right, frame_.bottom});
-    AddEdges(changed, frame_);
+    gfx::InvertRectOutline(screen_, {frame_.left, frame_.top}, {frame_.right, frame_.bottom}, &changed);
     hasFrame_ = false;
     frame_ = {-1, -1, -1, -1};
     return changed;
@@ -40,8 +27,7 @@ std::vector<gfx::Rect> RegionModel::MouseMove(int x, int y) {
     std::vector<gfx::Rect> changed = EraseFrame();
     frame_ = FrameAt(x, y);
     hasFrame_ = true;
-    gfx::InvertRectOutline(screen_, {frame_.left, frame_.top}, {frame_.right, frame_.bottom});
-    AddEdges(changed, frame_);
+    gfx::InvertRectOutline(screen_, {frame_.left, frame_.top}, {frame_.right, frame_.bottom}, &changed);
     panel_ = {x - kPanelWidth / 2, frame_.bottom + kPanelGap};
     return changed;
 }

@@ -50,8 +50,6 @@ public:
     std::optional<gfx::Bitmap24> Capture(gfx::Point pointer);
 
 private:
-    void AddEdges(std::vector<gfx::Rect>& out, const gfx::Rect& r) const;
-
     gfx::Bitmap24 screen_;
     RegionSize size_;
     gfx::Rect frame_{-1, -1, -1, -1};

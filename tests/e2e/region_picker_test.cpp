@@ -170,10 +170,11 @@ TEST(FixedRegion, ClickStoresTheFramedBlockAndSpaceChangesTheSizeOnce) {
     auto choosePreset = [&](int index) {
         HeldClickOn(combo);
         ASSERT_TRUE(WaitFor([&] { return SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
-        RECT list;
-        SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+        // The list drops just below the box.
+        RECT box;
+        GetWindowRect(combo, &box);
         const int itemHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
-        HeldClick((list.left + list.right) / 2, list.top + 1 + itemHeight * index + itemHeight / 2);
+        HeldClick((box.left + box.right) / 2, box.bottom + 1 + itemHeight * index + itemHeight / 2);
         ASSERT_TRUE(WaitFor([&] { return SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
     };
     choosePreset(2);  // "400 x 300"
@@ -327,8 +328,19 @@ TEST(Picker, AgainKeepsTheOriginalAndEveryWayOutClosesBothWindows) {
     ASSERT_NE(first, second);
 
     ASSERT_NE(session.Open(), nullptr);
-    HWND dialog = session.PickAt(250, 180);
+    // The arrow keys move the pointer by one pixel.
+    MoveInSteps(249, 181);
+    TypeKey(VK_RIGHT);
+    TypeKey(VK_UP);
+    ASSERT_TRUE(WaitFor([] {
+        POINT p;
+        GetCursorPos(&p);
+        return p.x == 250 && p.y == 180;
+    }));
+    TypeKey(VK_RETURN);
+    HWND dialog = WaitVisible(session.Pid(), "PixmoorPickAskForm");
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(FieldText(Child(dialog, "Edit", 5)), std::to_string(first));
     HeldClickOn(ChildByText(dialog, "Button", "Again"));
     ASSERT_NE(WaitVisible(session.Pid(), "PixmoorPickerForm"), nullptr) << SaveScreenshot("picker-again");
     EXPECT_EQ(VisibleWindow(session.Pid(), "PixmoorPickAskForm"), nullptr);

@@ -95,7 +95,9 @@ TEST(RegionModel, EachMoveChangesOnlyTheEdgesOfTheOldAndNewFrame) {
     m.MouseMove(100, 75);
     const gfx::Bitmap24 before = m.Screen();
     const std::vector<gfx::Rect> changed = m.MouseMove(104, 77);
-    ASSERT_EQ(changed.size(), 8u);
+    int area = 0;
+    for (const gfx::Rect& r : changed) area += r.Width() * r.Height();
+    EXPECT_LE(area, 2 * 2 * (50 + 40));  // thin strips, not the frames' boxes
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 200; ++x) {
             if (before.GetPixel(x, y) == m.Screen().GetPixel(x, y)) continue;
