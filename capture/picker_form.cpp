@@ -79,6 +79,7 @@ void TPickerForm::FormMouseMove(int x, int y) {
 void TPickerForm::FormKeyDown(WORD& key) {
     POINT p;
     GetCursorPos(&p);
+    POINT to = p;
     switch (key) {
         case VK_RETURN:
             Pick();
@@ -89,22 +90,21 @@ void TPickerForm::FormKeyDown(WORD& key) {
         case VK_SPACE:
             ShowWindow(Panel1->Handle(), IsWindowVisible(Panel1->Handle()) ? SW_HIDE : SW_SHOWNA);
             break;
-        case VK_LEFT:
-            SetCursorPos(p.x - 1, p.y);
-            break;
-        case VK_UP:
-            SetCursorPos(p.x, p.y - 1);
-            break;
-        case VK_RIGHT:
-            SetCursorPos(p.x + 1, p.y);
-            break;
-        case VK_DOWN:
-            SetCursorPos(p.x, p.y + 1);
-            break;
+        case VK_LEFT: --to.x; break;
+        case VK_UP: --to.y; break;
+        case VK_RIGHT: ++to.x; break;
+        case VK_DOWN: ++to.y; break;
         default:
             return;
     }
     key = 0;
+    if (to.x != p.x || to.y != p.y) {
+        SetCursorPos(to.x, to.y);
+        // The move the system reports may come after the next key: an Enter right after an
+        // arrow must pick the pixel the arrow went to.
+        ScreenToClient(hwnd_, &to);
+        FormMouseMove(to.x, to.y);
+    }
 }
 
 void TPickerForm::Pick() {
