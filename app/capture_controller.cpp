@@ -1,9 +1,8 @@
-#include "app/main_form.h"
+#include "app/capture_controller.h"
 
-#include "app/capture_tools.h"
-#include "capture/region_capture.h"
+#include "app/main_form.h"
+#include "capture/capture_tools.h"
 #include "output/ask_form.h"
-#include "output/deliver.h"
 #include "settings/core/app_settings.h"
 #include "ui/application.h"
 
@@ -18,73 +17,121 @@ void HideShowing(ui::Form* form, RECT& hidden) {
     form->Hide();
 }
 
-// Ends a grabbing request however it leaves: the toolbar back if wanted, hotkeys on again.
-// Also after a failed output (an unwritable image folder), so the program keeps answering.
-class RequestEnd {
-public:
-    explicit RequestEnd(TMainForm& form) : form_(form) {}
-    ~RequestEnd() {
-        if (AppSettings.ShowToolsBar) form_.Show();
-        form_.HotkeysEnabled = true;
-    }
-    RequestEnd(const RequestEnd&) = delete;
-    RequestEnd& operator=(const RequestEnd&) = delete;
-
-private:
-    TMainForm& form_;
-};
-
 }  // namespace
 
-void TMainForm::StartCapture(int mode) {
-    LastCaptureMode = mode;
-    RECT hidden{};
-    HideShowing(AskForm, hidden);
-    if (mode < 8) HotkeysEnabled = false;
-    if (mode < 10) HideShowing(this, hidden);
-    if (mode < 0 || mode > 7) return;
-
-    switch (mode) {
-        case 0:    // Full
-        case 1: {  // Active
-            RequestEnd end(*this);
-            if (AppSettings.PlaySound) PlayShutterSound();
-            ui::Application::Get().ProcessMessages();
-            WaitProcessing(static_cast<DWORD>(AppSettings.CaptureDelay));
-            // The windows just hidden must not be in the picture.
-            WaitForRepaintBeneath(hidden);
-            gfx::Bitmap24 bitmap;
-            int originX = 0, originY = 0;
-            if (mode == 0) {
-                bitmap = GrabScreen();
-            } else {
-                RECT r;
-                bitmap = GrabWindow(GetForegroundWindow(), r);
-                originX = r.left;
-                originY = r.top;
-            }
-            if (AppSettings.CaptureMouse) DrawCursor(bitmap, originX, originY);
-            DeliverCapture(bitmap);
-            break;
-        }
-        case 2:  // Window
-        case 6:  // Scroll
-            ArmWindowPick(mode);
-            break;
-        case 5: {  // Fixed Region
-            RequestEnd end(*this);
-            WaitForRepaintBeneath(hidden);
-            RunRegionCapture(Handle(), [](gfx::Bitmap24& bitmap) { DeliverCapture(bitmap); });
-            break;
-        }
-        case 7: {  // Picker
-            RequestEnd end(*this);
-            WaitForRepaintBeneath(hidden);
-            RunPickerCapture();
-            break;
-        }
-        default:
-            // Shape and Polygon run their own front-end.
-            break;
-    }
+CaptureController::CaptureController(TMainForm& window)
+    : window_(window), sequence_(*this), pick_(window.HookLibrary) {
+    pick_.OnCopied = [this](gfx::Bitmap24& picture, const RECT& r) {
+        if (AppSettings.PlaySound) ::PlayShutterSound();
+        if (AppSettings.CaptureMouse) DrawCursor(picture, r.left, r.top);
+        sequence_.Deliver(picture);
+    };
+    pick_.OnPicked = [this](HWND w) {
+        // The scroll capture takes the picked window over; without one the pick ends as
+        // a cancelled one.
+        pickedWindow_ = w;
+        if (!Begin(6)) sequence_.Cancel();
+    };
+    pick_.OnCancelled = [this] { sequence_.Cancel(); };
 }
+
+CaptureController::~CaptureController() = default;
+
+void CaptureController::SetFrontEnd(int mode, std::shared_ptr<ICaptureFrontEnd> frontEnd) {
+    if (!frontEnd) {
+        frontEnds_.erase(mode);
+        return;
+    }
+    auto session = std::make_shared<Session>(*this, *frontEnd);
+    frontEnds_[mode] = Registered{std::move(frontEnd), std::move(session)};
+}
+
+void CaptureController::StartCapture(int mode) {
+    const TCaptureOptions options{.PlaySound = AppSettings.PlaySound,
+                                  .DelayMs = AppSettings.CaptureDelay,
+                                  .ShowToolbar = AppSettings.ShowToolsBar};
+    hidden_ = RECT{};
+    sequence_.Start(mode, options);
+}
+
+void CaptureController::OnHookMouse(WPARAM message) {
+    if (running_) running_->OnHookMouse(static_cast<unsigned>(message));
+    else pick_.OnHookMouse(message);
+}
+
+void CaptureController::OnHookPaint() {
+    if (running_) running_->OnHookPaint();
+}
+
+void CaptureController::HidePreview() { HideShowing(AskForm, hidden_); }
+void CaptureController::HideToolbar() { HideShowing(&window_, hidden_); }
+void CaptureController::ShowToolbar() { window_.Show(); }
+void CaptureController::SetHotkeysEnabled(bool enabled) { window_.HotkeysEnabled = enabled; }
+void CaptureController::SetTrayMenuAttached(bool attached) { window_.SetTrayMenuAttached(attached); }
+void CaptureController::PlayShutterSound() { ::PlayShutterSound(); }
+
+void CaptureController::Wait(int ms) {
+    ui::Application::Get().ProcessMessages();
+    WaitProcessing(static_cast<DWORD>(ms));
+}
+
+gfx::Bitmap24 CaptureController::Copy(int mode) {
+    // The windows just hidden must not be in the picture.
+    WaitForRepaintBeneath(hidden_);
+    gfx::Bitmap24 bitmap;
+    int originX = 0, originY = 0;
+    if (mode == 0) {
+        bitmap = GrabScreen();
+    } else {
+        RECT r;
+        bitmap = GrabWindow(GetForegroundWindow(), r);
+        originX = r.left;
+        originY = r.top;
+    }
+    if (AppSettings.CaptureMouse) DrawCursor(bitmap, originX, originY);
+    return bitmap;
+}
+
+void CaptureController::Deliver(gfx::Bitmap24& bitmap) {
+    running_ = nullptr;
+    pickedWindow_ = nullptr;
+    DeliverCapture(bitmap, *this);
+}
+
+bool CaptureController::ArmWindowPick(int mode) {
+    pickedWindow_ = nullptr;
+    return pick_.Arm(mode);
+}
+
+bool CaptureController::BeginFrontEnd(int mode) { return Begin(mode); }
+
+bool CaptureController::Begin(int mode) {
+    auto it = frontEnds_.find(mode);
+    if (it == frontEnds_.end()) return false;
+    // Held here too: a front-end replaced while it runs stays alive until Begin returns.
+    Registered registered = it->second;
+    running_ = registered.frontEnd.get();
+    try {
+        registered.frontEnd->Begin(mode, *registered.session);
+    } catch (...) {
+        running_ = nullptr;
+        throw;
+    }
+    return true;
+}
+
+HWND CaptureController::OwnerWindow() const { return window_.Handle(); }
+
+void CaptureController::Session::Deliver(gfx::Bitmap24& bitmap) {
+    if (!Current()) return;
+    controller_.sequence_.Deliver(bitmap);
+}
+
+void CaptureController::Session::Cancel() {
+    if (!Current()) return;
+    controller_.running_ = nullptr;
+    controller_.pickedWindow_ = nullptr;
+    controller_.sequence_.Cancel();
+}
+
+HMODULE& CaptureController::Session::HookLibrary() { return controller_.window_.HookLibrary; }

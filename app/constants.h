@@ -1,15 +1,7 @@
 #pragma once
-// Program-wide constants, fixed before any window exists.
-
-inline constexpr char ProductVersion[] = "1.0.1";
-inline constexpr char ReleaseDate[] = "July-11-2014";
-inline constexpr char ProductTitle[] = "Valdrem Pixmoor";
-inline constexpr char MakerHost[] = "www.valdrem.example";
-inline constexpr char HomePageUrl[] = "http://www.valdrem.example/";
-inline constexpr char ProductPageUrl[] = "http://www.valdrem.example/pixmoor/";
-inline constexpr char UpdateCheckUrl[] = "http://www.valdrem.example/pixmoor/index.html";
-inline constexpr char VersionHistoryUrl[] = "http://www.valdrem.example/pixmoor/#history";
-inline constexpr char SupportMailAddress[] = "support@valdrem.example";
+// The main window's identity: how a second start and the hook library find it, and the
+// private messages it receives. The product's name and addresses are in settings/product.h.
+#include "settings/product.h"
 
 // The class name of the main window: how a second start and the hook library find it.
 inline constexpr char MainWindowClass[] = "Valdrem Pixmoor";

@@ -2,7 +2,7 @@
 // window's handling of the library's key and paint messages.
 #include <string>
 
-#include "app/hook_library.h"
+#include "hooklib/binding/hook_library.h"
 #include "app/main_form.h"
 #include "settings/core/app_settings.h"
 #include "settings/core/strict_int.h"
@@ -39,7 +39,7 @@ void TMainForm::LoadHotkeys() {
     // A malformed value shows the conversion error and leaves the previous list in force; it
     // must not end the caller (the main window's creation).
     ui::Guarded([] { ReadHotkeyTable(WinIniStore::InDataDir("HotKey.ini"), AppSettings.Hotkeys); });
-    hooklib::SetKeyList(AppSettings.Hotkeys);
+    hooklib::SetKeyList(AppSettings.Hotkeys.KeyCodes, AppSettings.Hotkeys.Masks, AppSettings.Hotkeys.Count);
 }
 
 void TMainForm::RemoveHotkeys() { hooklib::RemoveKeyHook(HookLibrary); }
@@ -59,10 +59,6 @@ void TMainForm::OnHookKey(WPARAM key, LPARAM info) {
     // after a match.
     for (int i = 0; i < AppSettings.Hotkeys.Count && i < kMaxHotkeys; ++i) {
         const THotkeyTable& t = AppSettings.Hotkeys;
-        if (mask == t.Masks[i] && static_cast<int>(key) == t.KeyCodes[i] && HotkeysEnabled) StartCapture(i);
+        if (mask == t.Masks[i] && static_cast<int>(key) == t.KeyCodes[i] && HotkeysEnabled) Capture->StartCapture(i);
     }
-}
-
-void TMainForm::OnHookPaint() {
-    if (WaitingForPaint) WaitingForPaint = false;
 }

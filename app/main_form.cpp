@@ -7,8 +7,9 @@
 #include "app/close_ask_form.h"
 #include "app/constants.h"
 #include "app/icons.h"
-#include "app/project_dir.h"
+#include "settings/project_dir.h"
 #include "settings/core/app_settings.h"
+#include "settings/settings.h"
 #include "settings/win_ini_store.h"
 #include "ui/application.h"
 
@@ -44,22 +45,25 @@ TMainForm::TMainForm() {
     args.icon = ProgramIcon(32);
     args.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     CreateWindowFrom(args);
+    ui::Application::Get().SetMainForm(this);
+    Capture = std::make_unique<CaptureController>(*this);
+    RegisterFrontEnds(*Capture);
+    SetMainWindowView(this);
     SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcon(16)));
     fadeMs = ui::skin::kFadeMs;
     TitleBar.Attach(*this, ui::skin::kFace);
     TitleBar.SetTitleButton(TitleIcon(), [this](POINT at) { sTitleBar1Items0MouseUp(at); });
 
     OnMessage(WM_HOOK_KEY, [this](WPARAM wp, LPARAM lp) { OnHookKey(wp, lp); return 0; });
-    OnMessage(WM_HOOK_MOUSE, [this](WPARAM wp, LPARAM) { OnHookMouse(wp); return 0; });
+    OnMessage(WM_HOOK_MOUSE, [this](WPARAM wp, LPARAM) { Capture->OnHookMouse(wp); return 0; });
     OnMessage(WM_SHOW_INSTANCE, [this](WPARAM, LPARAM) { OnShowInstance(); return 0; });
     OnMessage(WM_CLOSE_INSTANCE, [this](WPARAM, LPARAM) { OnCloseInstance(); return 0; });
-    OnMessage(WM_HOOK_PAINT, [this](WPARAM, LPARAM) { OnHookPaint(); return 0; });
+    OnMessage(WM_HOOK_PAINT, [this](WPARAM, LPARAM) { Capture->OnHookPaint(); return 0; });
     OnMessage(WM_SHOWWINDOW, [this](WPARAM wp, LPARAM lp) {
         if (wp) FormShow();
         else PublishState();
         return DefWindowProcA(hwnd_, WM_SHOWWINDOW, wp, lp);
     });
-    Timer1.OnTimer = [this] { Timer1Timer(); };
 
     CreateToolBars();
     CreateMenus();
@@ -70,6 +74,8 @@ TMainForm::TMainForm() {
 
 TMainForm::~TMainForm() {
     FormDestroy();
+    SetMainWindowView(nullptr);
+    if (ui::Application::Get().MainForm() == this) ui::Application::Get().SetMainForm(nullptr);
     if (MainForm == this) MainForm = nullptr;
 }
 
@@ -86,7 +92,6 @@ void TMainForm::FormCreate() {
     AppSettings.TIFirst = TIFirst;
     // The native window exists (the constructor made it): the hook library finds it by class.
     LoadHotkeys();
-    HighlightedWindow = nullptr;
     doubleBuffered = true;
 
     NotifyIcon = std::make_unique<ui::TrayIcon>(TrayIconImage());
@@ -108,7 +113,7 @@ void TMainForm::FormDestroy() { NotifyIcon.reset(); }
 
 void TMainForm::PublishState() {
     // A read-only view of the last capture request for diagnostics: mode + 1 (0: none yet).
-    SetPropA(hwnd_, "LastCaptureMode", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(LastCaptureMode + 1)));
+    SetPropA(hwnd_, "LastCaptureMode", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(Capture->LastCaptureMode() + 1)));
 }
 
 void TMainForm::FitToToolBar() {
@@ -205,7 +210,7 @@ void TMainForm::OnTrayClick() {
         return;
     }
     // 3-4. Show or close the toolbar, except after a Scroll or Picker request.
-    if (LastCaptureMode >= 6) return;
+    if (Capture->LastCaptureMode() >= 6) return;
     if (Visible())
         Close();
     else

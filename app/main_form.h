@@ -1,15 +1,16 @@
 #pragma once
-// TMainForm: the toolbar window. It owns the capture controller's state, the hotkey and
-// hook-message handling, the toolbar, menus and the tray icon. Its methods are spread over
-// files by job: main_form.cpp (window, close rules, tray), menus.cpp (the three menus and
-// their handlers), capture_controller.cpp (StartCapture), window_pick.cpp (the pick
-// highlighter and OnHookMouse), hotkeys.cpp (hook library binding).
+// TMainForm: the toolbar window: the toolbar, menus, tray icon and close rules, the hotkeys
+// and the hook library's messages. Capture requests go to its CaptureController. Its methods
+// are spread over files by job: main_form.cpp (window, close rules, tray), menus.cpp (the
+// three menus and their handlers), hotkeys.cpp (hotkeys and hook messages).
 #include <windows.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/capture_controller.h"
+#include "settings/core/main_window_view.h"
 #include "settings/core/toolbar_layout.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -18,20 +19,13 @@
 #include "ui/toolbar.h"
 #include "ui/tray_icon.h"
 
-class TMainForm : public ui::Form {
+class TMainForm : public ui::Form, public IMainWindowView {
 public:
     TMainForm();
     ~TMainForm() override;
 
-    // --- capture controller state
-    int LastCaptureMode = 0;
+    // Hotkeys start captures only while this is set.
     bool HotkeysEnabled = true;
-    bool ScrollPick = false;
-    bool ScrollRunning = false;
-    HWND HighlightedWindow = nullptr;
-    bool ShapeIsRectangle = true;
-    ui::Timer Timer1{200};  // the pick highlighter; Tag is its blink counter
-    bool WaitingForPaint = false;  // set by the scroll capture, cleared by OnHookPaint
 
     // --- window state
     bool ExitRequested = false;
@@ -41,6 +35,7 @@ public:
     HMODULE HookLibrary = nullptr;
 
     // --- the window's parts
+    std::unique_ptr<CaptureController> Capture;
     std::unique_ptr<ui::ToolBar> ToolBar1;
     std::unique_ptr<ui::ToolBar> ToolBar2;  // never shown: holds the buttons the user hid
     std::unique_ptr<ui::PopupMenu> PopupMenu4;
@@ -58,29 +53,18 @@ public:
     std::function<void()> EditWatermark;       // the watermark dialog, modally
     std::function<void()> RunUpdateCheck;      // the update check and its result window
 
-    // Capture controller.
-    void StartCapture(int mode);
-
-    // Window pick (modes 2 and 6): ArmWindowPick runs the arming steps of StartCapture.
-    void ArmWindowPick(int mode);
-    void Timer1Timer();
-    void HighlightWindow(HWND w);
-    void UnhighlightWindow(HWND w);
-    void OnHookMouse(WPARAM m);
-
     // Hotkeys and hook messages.
     void LoadHotkeys();
     void RemoveHotkeys();
     void OnHookKey(WPARAM key, LPARAM info);
-    void OnHookPaint();
 
     // Settings shown by the window: the output menu's radio item whose Tag equals the mode
     // (none for a mode outside 0-8), its three check items, the toolbar layout and hints.
-    void ShowOutputMode(int mode);
-    void ShowOutputFlags(bool captureMouse, bool autoBorder, bool autoWatermark);
-    void ApplyToolbarLayout(const TToolbarLayout& layout);
-    TToolbarLayout CurrentToolbarLayout() const;
-    void SetToolHint(int tag, const std::string& hint);
+    void ShowOutputMode(int mode) override;
+    void ShowOutputFlags(bool captureMouse, bool autoBorder, bool autoWatermark) override;
+    void ApplyToolbarLayout(const TToolbarLayout& layout) override;
+    TToolbarLayout CurrentToolbarLayout() const override;
+    void SetToolHint(int tag, const std::string& hint) override;
     // The tray icon's menu and hint are withdrawn while the preview window or the options
     // dialog runs, and given back afterwards.
     void SetTrayMenuAttached(bool attached);

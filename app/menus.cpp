@@ -11,7 +11,7 @@
 #include "app/icons.h"
 #include "app/main_form.h"
 #include "app/menu_ids.h"
-#include "app/shell.h"
+#include "ui/shell.h"
 #include "settings/core/app_settings.h"
 #include "settings/win_ini_store.h"
 
@@ -107,7 +107,7 @@ void TMainForm::CreateToolBars() {
 }
 
 void TMainForm::ToolButton1Click(int senderTag) {
-    StartCapture(senderTag);
+    Capture->StartCapture(senderTag);
     PublishState();
 }
 

@@ -1,11 +1,7 @@
-// Window pick: Window (and Scroll) capture arm a pick in which a blinking red frame follows
-// the window under the cursor; the hook library reports the picking click as WM_HOOK_MOUSE.
-#include "app/capture_tools.h"
-#include "app/hook_library.h"
-#include "app/main_form.h"
-#include "output/deliver.h"
-#include "settings/core/app_settings.h"
-#include "ui/application.h"
+// The window pick: the blinking frame and the end of the pick.
+#include "app/window_pick.h"
+
+#include "hooklib/binding/hook_library.h"
 #include "ui/dib.h"
 #include "ui/handles.h"
 
@@ -29,20 +25,6 @@ bool IsLeftPress(WPARAM m) { return m == WM_LBUTTONDOWN || m == WM_NCLBUTTONDOWN
 
 constexpr int kBlinkOff = 3;   // ticks of 200 ms with the frame shown
 constexpr int kBlinkCycle = 6; // ... and a full on/off period
-
-// Runs the end of a pick on every way out of OnHookMouse, an exception from the output stage
-// included, so the hook and the flags never stay behind.
-template <typename F>
-class AtExit {
-public:
-    explicit AtExit(F f) : f_(f) {}
-    ~AtExit() { f_(); }
-    AtExit(const AtExit&) = delete;
-    AtExit& operator=(const AtExit&) = delete;
-
-private:
-    F f_;
-};
 
 // The surface of a window (frame included) to read from and draw on: the window DC of its
 // top-level window, unclipped by children, with the origin moved to the window's corner. A
@@ -83,52 +65,59 @@ private:
 
 }  // namespace
 
-void TMainForm::ArmWindowPick(int mode) {
-    // Without the mouse hook or the mouse mode no click would ever end the pick: give up at once.
-    auto giveUp = [this] {
-        Timer1.SetEnabled(false);
-        ScrollPick = false;
-        if (AppSettings.ShowToolsBar) Show();
-        HotkeysEnabled = true;
-    };
-    if (!hooklib::SetMouseHook(HookLibrary)) {
-        giveUp();
-        return;
-    }
-    ScrollPick = mode == 6;
-    Timer1.SetEnabled(true);
-    if (!hooklib::SetMouse(ScrollPick ? 2 : 1)) {
-        hooklib::ReportMissing("SetMouse");
-        hooklib::RemoveMouseHook(HookLibrary);
-        giveUp();
-        return;
-    }
-    ui::Application::Get().ProcessMessages();
-    WaitProcessing(static_cast<DWORD>(AppSettings.CaptureDelay));
-    HotkeysEnabled = true;
+TWindowPick::TWindowPick(HMODULE& hookLibrary) : hookLibrary_(hookLibrary) {
+    timer_.OnTimer = [this] { TimerTick(); };
 }
 
-void TMainForm::Timer1Timer() {
+TWindowPick::~TWindowPick() {
+    if (armed_) Disarm();
+}
+
+bool TWindowPick::Arm(int mode) {
+    // Without the mouse hook or the mouse mode no click would ever end the pick.
+    if (!hooklib::SetMouseHook(hookLibrary_)) return false;
+    if (!hooklib::SetMouse(mode == 6 ? 2 : 1)) {
+        hooklib::ReportMissing("SetMouse");
+        hooklib::RemoveMouseHook(hookLibrary_);
+        return false;
+    }
+    scroll_ = mode == 6;
+    armed_ = true;
+    timer_.SetEnabled(true);
+    return true;
+}
+
+void TWindowPick::Disarm() {
+    armed_ = false;
+    timer_.SetEnabled(false);
+    // The frame must be gone before anything is copied from the screen.
+    if (highlighted_) Unhighlight(highlighted_);
+    highlighted_ = nullptr;
+    hooklib::SetMouseLM(hookLibrary_);
+    hooklib::RemoveMouseHook(hookLibrary_);
+}
+
+void TWindowPick::TimerTick() {
     POINT p;
     if (!GetCursorPos(&p)) return;
     HWND w = WindowFromPoint(p);
-    if (w && w == HighlightedWindow) {
-        if (++Timer1.Tag == kBlinkOff) UnhighlightWindow(HighlightedWindow);
-        if (Timer1.Tag == kBlinkCycle) {
-            Timer1.Tag = 0;
-            UnhighlightWindow(HighlightedWindow);
-            HighlightWindow(w);
+    if (w && w == highlighted_) {
+        if (++timer_.Tag == kBlinkOff) Unhighlight(highlighted_);
+        if (timer_.Tag == kBlinkCycle) {
+            timer_.Tag = 0;
+            Unhighlight(highlighted_);
+            Highlight(w);
         }
         return;
     }
-    if (HighlightedWindow) UnhighlightWindow(HighlightedWindow);
-    HighlightedWindow = nullptr;
-    if (w) HighlightWindow(w);
-    Timer1.Tag = 0;
+    if (highlighted_) Unhighlight(highlighted_);
+    highlighted_ = nullptr;
+    if (w) Highlight(w);
+    timer_.Tag = 0;
 }
 
-void TMainForm::HighlightWindow(HWND w) {
-    HighlightedWindow = w;
+void TWindowPick::Highlight(HWND w) {
+    highlighted_ = w;
     WindowSurface surface(w);
     if (!surface) return;
     const int width = surface.Width(), height = surface.Height();
@@ -145,57 +134,39 @@ void TMainForm::HighlightWindow(HWND w) {
     BitBlt(surface.Dc(), surface.X(), surface.Y(), width, height, copy.Dc(), 0, 0, SRCCOPY);
 }
 
-void TMainForm::UnhighlightWindow(HWND w) {
+void TWindowPick::Unhighlight(HWND w) {
     InvalidateRect(w, nullptr, TRUE);
     UpdateWindow(w);
     RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-void TMainForm::OnHookMouse(WPARAM m) {
-    // A click, the wheel or Esc during a scroll capture only stops it; the capture, running in
-    // a nested loop, sees the flag and finishes the pick itself.
-    if (ScrollRunning && EndsPick(m)) {
-        ScrollRunning = false;
+void TWindowPick::OnHookMouse(WPARAM m) {
+    if (!armed_ || !EndsPick(m)) return;
+    Disarm();
+    if (!IsLeftPress(m)) {  // right click, wheel or Esc: nothing is picked
+        if (OnCancelled) OnCancelled();
         return;
     }
-    const bool endsPick = EndsPick(m);
-    AtExit finish([this, m] {
-        if (EndsPick(m)) {
-            if (AppSettings.ShowToolsBar) Show();
-            HotkeysEnabled = true;
-            HighlightedWindow = nullptr;
-        }
-        hooklib::SetMouseLM(HookLibrary);
-        ScrollRunning = false;
-        hooklib::RemoveMouseHook(HookLibrary);
-    });
-    if (!endsPick) return;
-
-    Timer1.SetEnabled(false);
-    // The frame must be gone before anything is copied from the screen.
-    if (HighlightedWindow) UnhighlightWindow(HighlightedWindow);
-    if (!IsLeftPress(m)) return;  // right click, wheel or Esc: no capture
-
     POINT p{};
     GetCursorPos(&p);
     HWND w = WindowFromPoint(p);
-    if (ScrollPick) {
-        // Scroll capture is not part of the program yet: its pick ends like a cancelled one.
-        ScrollPick = false;
+    if (scroll_) {
+        if (w && OnPicked) OnPicked(w);
+        else if (OnCancelled) OnCancelled();
         return;
     }
-    if (AppSettings.PlaySound) PlayShutterSound();
-    if (!w) return;
     RECT r{};
     gfx::Bitmap24 bitmap;
-    {
+    if (w) {
         WindowSurface surface(w);
-        if (!surface) return;
-        r = surface.ScreenRect();
-        bitmap = ui::CopyFromDc(surface.Dc(), surface.X(), surface.Y(), surface.Width(), surface.Height());
+        if (surface) {
+            r = surface.ScreenRect();
+            bitmap = ui::CopyFromDc(surface.Dc(), surface.X(), surface.Y(), surface.Width(), surface.Height());
+        }
     }
-    hooklib::SetMouseLM(HookLibrary);
-    ScrollRunning = false;
-    if (AppSettings.CaptureMouse) DrawCursor(bitmap, r.left, r.top);
-    DeliverCapture(bitmap);
+    if (bitmap.IsEmpty()) {
+        if (OnCancelled) OnCancelled();
+        return;
+    }
+    if (OnCopied) OnCopied(bitmap, r);
 }

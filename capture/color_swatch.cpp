@@ -3,16 +3,7 @@
 #include "ui/handles.h"
 
 TColorSwatch::TColorSwatch(HWND parent, const RECT& rect, HCURSOR cursor) {
-    ui::FormArgs args;
-    args.className = "PixmoorColorSwatch";
-    args.style = WS_CHILD | WS_VISIBLE;
-    args.clientWidth = rect.right - rect.left;
-    args.clientHeight = rect.bottom - rect.top;
-    args.x = rect.left;
-    args.y = rect.top;
-    args.owner = parent;
-    CreateWindowFrom(args);
-    ShowWindow(hwnd_, SW_SHOWNA);
+    CreateChild("PixmoorColorSwatch", parent, rect);
     customPaint = true;
     OnMessage(WM_LBUTTONDOWN, [this](WPARAM, LPARAM) -> LRESULT {
         if (OnClick) OnClick();

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "gfx/color.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
-class TColorSwatch : public ui::Form {
+class TColorSwatch : public ui::CustomControl {
 public:
     // `cursor` (optional) is shown over the swatch.
     TColorSwatch(HWND parent, const RECT& rect, HCURSOR cursor = nullptr);

@@ -5,16 +5,7 @@
 #include "ui/dib.h"
 
 THSVBox::THSVBox(HWND parent, int x, int y, HCURSOR cursor) {
-    ui::FormArgs args;
-    args.className = "PixmoorHSVBox";
-    args.style = WS_CHILD | WS_VISIBLE;
-    args.clientWidth = capture::HsvBoxModel::kWidth;
-    args.clientHeight = capture::HsvBoxModel::kHeight;
-    args.x = x;
-    args.y = y;
-    args.owner = parent;
-    CreateWindowFrom(args);
-    ShowWindow(hwnd_, SW_SHOWNA);
+    CreateChild("PixmoorHSVBox", parent, {x, y, x + capture::HsvBoxModel::kWidth, y + capture::HsvBoxModel::kHeight});
     customPaint = true;
     picture_ = model_.Render();
 

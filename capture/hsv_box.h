@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "capture/core/hsv_box_model.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
-class THSVBox : public ui::Form {
+class THSVBox : public ui::CustomControl {
 public:
     THSVBox(HWND parent, int x, int y, HCURSOR cursor);
 

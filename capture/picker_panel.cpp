@@ -31,15 +31,8 @@ void Field(HDC dc, const RECT& r, const std::string& text) {
 }  // namespace
 
 TPickerPanel::TPickerPanel(HWND parent, const capture::PickerModel& model) : model_(model) {
-    ui::FormArgs args;
-    args.className = "PixmoorPickerPanel";
-    args.style = WS_CHILD | WS_VISIBLE;
-    args.clientWidth = capture::PickerModel::kPanelWidth;
-    args.clientHeight = capture::PickerModel::kPanelHeight;
-    args.x = model.Panel().left;
-    args.y = model.Panel().top;
-    args.owner = parent;
-    CreateWindowFrom(args);
+    const gfx::Rect at = model.Panel();
+    CreateChild("PixmoorPickerPanel", parent, {at.left, at.top, at.right, at.bottom});
     customPaint = true;
     doubleBuffered = true;
 }

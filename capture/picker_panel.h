@@ -2,9 +2,9 @@
 // Panel1 of the colour picker: zoom, magnifier, swatch, Hex/RGB/Dec, X/Y and the key help,
 // painted from the picker's model in one pass.
 #include "capture/core/picker_model.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
-class TPickerPanel : public ui::Form {
+class TPickerPanel : public ui::CustomControl {
 public:
     TPickerPanel(HWND parent, const capture::PickerModel& model);
 

@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "app/capture_tools.h"
+#include "capture/capture_tools.h"
 #include "capture/region_size_form.h"
 #include "settings/core/app_settings.h"
 #include "ui/dib.h"

@@ -20,7 +20,8 @@ target_link_libraries(pixmoor_ui PUBLIC pixmoor_core comctl32 gdi32 user32 shell
 
 # The program: every Win32 source of the subsystems.
 file(GLOB PROGRAM_SOURCES CONFIGURE_DEPENDS
-     app/*.cpp capture/*.cpp effects/*.cpp output/*.cpp settings/*.cpp update/*.cpp)
+     app/*.cpp capture/*.cpp effects/*.cpp output/*.cpp settings/*.cpp update/*.cpp
+     hooklib/binding/*.cpp)
 add_executable(Corvane WIN32 ${PROGRAM_SOURCES} resources/corvane.rc)
 set_target_properties(Corvane PROPERTIES OUTPUT_NAME Corvane)
 target_link_libraries(Corvane PRIVATE pixmoor_ui urlmon wininet oleacc winspool)

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/constants.h"
-#include "app/shell.h"
+#include "settings/product.h"
+#include "ui/shell.h"
 #include "output/core/file_naming.h"
 #include "output/mapi_mail.h"
 #include "output/office.h"

@@ -1,6 +1,5 @@
 #include "output/deliver.h"
 
-#include "app/main_form.h"
 #include "output/ask_form.h"
 #include "output/office.h"
 #include "output/print_dialog.h"
@@ -24,14 +23,10 @@ private:
     F f_;
 };
 
-void SetHotkeysEnabled(bool enabled) {
-    if (MainForm) MainForm->HotkeysEnabled = enabled;
-}
-
 // Mode 0: the preview window, with the tray menu withdrawn while it is up.
-void AskUser(gfx::Bitmap24& bitmap) {
-    if (MainForm) MainForm->SetTrayMenuAttached(false);
-    OnExit reattach([] { if (MainForm) MainForm->SetTrayMenuAttached(true); });
+void AskUser(gfx::Bitmap24& bitmap, IOutputHost& host) {
+    host.SetTrayMenuAttached(false);
+    OnExit reattach([&host] { host.SetTrayMenuAttached(true); });
     const std::string path = StoreCapture(bitmap);
     AskForm->SetPreviewFile(path);
     AskForm->SetPreviewImage(bitmap);
@@ -46,13 +41,13 @@ void LoadPreview(gfx::Bitmap24& bitmap) {
 
 }  // namespace
 
-void DeliverCapture(gfx::Bitmap24& bitmap) {
-    SetHotkeysEnabled(false);
+void DeliverCapture(gfx::Bitmap24& bitmap, IOutputHost& host) {
+    host.SetHotkeysEnabled(false);
     // Hotkeys come back also when storing fails, or the program would stop answering them.
-    OnExit enable([] { SetHotkeysEnabled(true); });
+    OnExit enable([&host] { host.SetHotkeysEnabled(true); });
     switch (AppSettings.OutputMode) {
         case 0:  // Ask
-            AskUser(bitmap);
+            AskUser(bitmap, host);
             break;
         case 1:  // Save as
             LoadPreview(bitmap);
@@ -70,7 +65,7 @@ void DeliverCapture(gfx::Bitmap24& bitmap) {
             AskForm->MailClick();
             break;
         case 5:  // Printer: the capture as it came, no effects and no file
-            PrintImage(MainForm ? MainForm->Handle() : nullptr, bitmap);
+            PrintImage(host.OwnerWindow(), bitmap);
             break;
         case 6:  // Paint
             AskForm->SetPreviewFile(StoreCapture(bitmap));

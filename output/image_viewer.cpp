@@ -13,17 +13,7 @@ constexpr gfx::Color kChessDark = gfx::MakeColor(228, 228, 228);
 }  // namespace
 
 TImageViewer::TImageViewer(HWND parent, const RECT& rect) {
-    ui::FormArgs f;
-    f.className = "PixmoorImageViewer";
-    f.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    f.x = rect.left;
-    f.y = rect.top;
-    f.clientWidth = rect.right - rect.left;
-    f.clientHeight = rect.bottom - rect.top;
-    f.owner = parent;
-    f.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    CreateWindowFrom(f);
-    ShowWindow(hwnd_, SW_SHOWNA);  // forms are created hidden
+    CreateChild("PixmoorImageViewer", parent, rect, WS_CLIPSIBLINGS, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     Resized();
 }
 
@@ -42,10 +32,6 @@ void TImageViewer::ShowActualSize() {
 void TImageViewer::ShowFitted() {
     view_.ShowFitted();
     InvalidateRect(hwnd_, nullptr, FALSE);
-}
-
-void TImageViewer::SetBounds(const RECT& r) {
-    MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 void TImageViewer::Resized() {
@@ -133,5 +119,5 @@ LRESULT TImageViewer::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
     }
-    return ui::Form::WndProc(msg, wp, lp);
+    return ui::CustomControl::WndProc(msg, wp, lp);
 }

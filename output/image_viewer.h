@@ -11,9 +11,9 @@
 #include "gfx/zoom_render.h"
 #include "output/core/view_zoom.h"
 #include "ui/dib.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
-class TImageViewer : public ui::Form {
+class TImageViewer : public ui::CustomControl {
 public:
     TImageViewer(HWND parent, const RECT& rect);
 
@@ -25,7 +25,6 @@ public:
     void ShowActualSize();
     void ShowFitted();
     const ViewZoom& View() const { return view_; }
-    void SetBounds(const RECT& r);
     // Zooms by wheel `delta` (120 per notch) around the screen point (x, y).
     void WheelZoom(int delta, int screenX, int screenY);
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/project_dir.h"
-#include "app/shell.h"
+#include "settings/project_dir.h"
+#include "ui/shell.h"
 #include "output/office_automation.h"
 #include "ui/application.h"
 #include "ui/form.h"

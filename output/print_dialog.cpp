@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constants.h"
+#include "settings/product.h"
 #include "output/core/print_layout.h"
 #include "ui/control.h"
 #include "ui/form.h"

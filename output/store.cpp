@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/project_dir.h"
+#include "settings/project_dir.h"
 #include "gfx/image_format.h"
 #include "output/core/file_naming.h"
 #include "settings/core/app_settings.h"

@@ -4,7 +4,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "app/project_dir.h"
+#include "settings/project_dir.h"
 
 namespace {
 

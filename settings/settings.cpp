@@ -3,19 +3,20 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "app/hook_library.h"
-#include "app/project_dir.h"
-#include "app/shell.h"
+#include "hooklib/binding/hook_library.h"
+#include "settings/project_dir.h"
+#include "ui/shell.h"
 #include "settings/auto_start.h"
 #include "settings/core/app_settings.h"
 #include "settings/core/settings_io.h"
-#include "settings/main_form_view.h"
 #include "settings/system_key_name.h"
 #include "settings/win_ini_store.h"
 
 TSettingsDialogState SettingsDialogState;
 
 namespace {
+
+IMainWindowView* MainWindowView = nullptr;
 
 class TWinSettingsSystem : public ISettingsSystem {
 public:
@@ -47,12 +48,13 @@ void WithSettingsFiles(F&& operation) {
     WinIniStore frame = WinIniStore::InDataDir("Frame.ini");
     WinIniStore mark = WinIniStore::InDataDir("Mark.ini");
     TWinSettingsSystem system;
-    TMainFormView view;
-    TSettingsIO io({config, hotKey, frame, mark}, system, &view, SettingsDialogState, AppSettings);
+    TSettingsIO io({config, hotKey, frame, mark}, system, MainWindowView, SettingsDialogState, AppSettings);
     operation(io);
 }
 
 }  // namespace
+
+void SetMainWindowView(IMainWindowView* view) { MainWindowView = view; }
 
 void RefreshImageFolder() {
     WithSettingsFiles([](TSettingsIO& io) { io.RefreshImageFolder(); });

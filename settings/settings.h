@@ -2,7 +2,12 @@
 // The settings files of the program (Config.ini, HotKey.ini, and the two keys of frame.ini
 // and Mark.ini) moved in and out of AppSettings, the options dialog's state and the main
 // window. Malformed numbers throw EConvertError (settings/core/strict_int.h).
+#include "settings/core/main_window_view.h"
 #include "settings/core/settings_dialog_state.h"
+
+// The main window, as the settings show themselves on it; null (the default) while there is
+// none. Set by the main window itself.
+void SetMainWindowView(IMainWindowView* view);
 
 // Reads [OutPut] ImageDir, falls back to the default image folder when that folder does not
 // exist, makes it ProjectDir's image folder (created when missing) and writes it back.

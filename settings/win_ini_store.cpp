@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/project_dir.h"
+#include "settings/project_dir.h"
 
 WinIniStore WinIniStore::InDataDir(const std::string& name) { return WinIniStore(TheProjectDir().DataDir + "\\" + name); }
 

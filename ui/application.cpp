@@ -1,15 +1,25 @@
 #include "ui/application.h"
 
 #include "ui/form.h"
+#include "ui/window.h"
 
 namespace ui {
 namespace {
 
 constexpr char kApplicationClass[] = "PixmoorApplication";
 
-LRESULT CALLBACK ApplicationWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return DefWindowProcA(hwnd, msg, wp, lp);
-}
+// A hidden, zero-sized window that owns the program's dialogs and carries its title.
+class ApplicationWindow : public Window {
+public:
+    explicit ApplicationWindow(const std::string& title) {
+        WindowArgs args;
+        args.className = kApplicationClass;
+        args.classStyle = 0;
+        args.caption = title;
+        args.style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+        CreateNative(args);
+    }
+};
 
 }  // namespace
 
@@ -21,16 +31,9 @@ Application& Application::Get() {
 void Application::Initialize(HINSTANCE instance, const std::string& title) {
     instance_ = instance;
     title_ = title;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = ApplicationWndProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kApplicationClass;
-    RegisterClassExA(&wc);
-    // A hidden, zero-sized window that owns the program's dialogs and carries its title.
-    handle_ = CreateWindowExA(0, kApplicationClass, title.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                              0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    // Lives as long as the program: never destroyed, like the application object.
+    window_ = new ApplicationWindow(title);
+    handle_ = window_->Handle();
 }
 
 void Application::Dispatch(MSG& msg) {

@@ -9,6 +9,7 @@
 namespace ui {
 
 class Form;
+class Window;
 
 class Application {
 public:
@@ -20,8 +21,9 @@ public:
     HWND Handle() const { return handle_; }
     const std::string& Title() const { return title_; }
 
-    // The first form created becomes the main form: when it closes, the loop ends.
-    void SetMainForm(Form* form) { if (!mainForm_) mainForm_ = form; }
+    // The main form: when it closes, the loop ends. Set by the main form itself (null again
+    // when it goes).
+    void SetMainForm(Form* form) { mainForm_ = form; }
     Form* MainForm() const { return mainForm_; }
 
     // Runs the event loop until Terminate() or WM_QUIT; returns the exit code.
@@ -49,6 +51,7 @@ private:
     void Dispatch(MSG& msg);
 
     HINSTANCE instance_ = nullptr;
+    Window* window_ = nullptr;  // the hidden application window
     HWND handle_ = nullptr;
     std::string title_;
     Form* mainForm_ = nullptr;

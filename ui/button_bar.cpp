@@ -13,17 +13,8 @@ constexpr COLORREF kDownColor = RGB(204, 228, 247);
 
 ButtonBar::ButtonBar(const ButtonBarArgs& args) : args_(args) {
     customPaint = true;
-    FormArgs f;
-    f.className = "PixmoorButtonBar";
-    f.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
-    f.x = args.rect.left;
-    f.y = args.rect.top;
-    f.clientWidth = args.rect.right - args.rect.left;
-    f.clientHeight = args.rect.bottom - args.rect.top;
-    f.owner = args.parent;
-    f.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    CreateWindowFrom(f);
-    ShowWindow(hwnd_, SW_SHOWNA);  // forms are created hidden
+    CreateChild("PixmoorButtonBar", args.parent, args.rect, WS_CLIPCHILDREN,
+                static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
 ButtonBar::~ButtonBar() {
@@ -60,10 +51,6 @@ HWND ButtonBar::ButtonHandle(int tag) const {
     for (const auto& item : items_)
         if (item->def.tag == tag) return item->button->Handle();
     return nullptr;
-}
-
-void ButtonBar::SetBounds(const RECT& r) {
-    MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 void ButtonBar::Layout() {
@@ -135,7 +122,7 @@ LRESULT ButtonBar::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
         return TRUE;
     }
-    return Form::WndProc(msg, wp, lp);
+    return CustomControl::WndProc(msg, wp, lp);
 }
 
 }  // namespace ui

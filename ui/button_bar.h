@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/control.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -32,7 +32,7 @@ struct ButtonBarArgs {
     int imageSize = 32;
 };
 
-class ButtonBar : public Form {
+class ButtonBar : public CustomControl {
 public:
     explicit ButtonBar(const ButtonBarArgs& args);
     ~ButtonBar() override;
@@ -42,7 +42,6 @@ public:
     // Hides or shows the button with `tag`; the others close up.
     void SetButtonVisible(int tag, bool visible);
     HWND ButtonHandle(int tag) const;
-    void SetBounds(const RECT& r);
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;

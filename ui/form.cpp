@@ -1,61 +1,33 @@
 #include "ui/form.h"
 
-#include <set>
-
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/handles.h"
 #include "ui/skin.h"
 
 namespace ui {
-namespace {
 
-std::set<std::string>& RegisteredClasses() {
-    static std::set<std::string> classes;
-    return classes;
-}
-
-}  // namespace
-
-Form::~Form() {
-    if (hwnd_) {
-        // Detach first, so no handler runs on a half-destroyed object.
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-        hwnd_ = nullptr;
-    }
-}
-
-Form* Form::FromHandle(HWND hwnd) {
-    if (!hwnd) return nullptr;
-    if (reinterpret_cast<WNDPROC>(GetClassLongPtrA(hwnd, GCLP_WNDPROC)) != &Form::StaticWndProc) return nullptr;
-    return reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-}
+Form* Form::FromHandle(HWND hwnd) { return dynamic_cast<Form*>(Window::FromHandle(hwnd)); }
 
 void Form::CreateWindowFrom(const FormArgs& args) {
-    Application& app = Application::Get();
-    if (RegisteredClasses().insert(args.className).second) {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.style = args.classStyle;
-        wc.lpfnWndProc = &Form::StaticWndProc;
-        wc.hInstance = app.Instance();
-        wc.hIcon = args.icon;
-        wc.hIconSm = args.icon;
-        wc.hCursor = args.cursor ? args.cursor : LoadCursor(nullptr, IDC_ARROW);
-        wc.hbrBackground = args.background ? args.background : GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = args.className.c_str();
-        RegisterClassExA(&wc);
-    }
     RECT r{0, 0, args.clientWidth, args.clientHeight};
     AdjustWindowRectEx(&r, args.style, FALSE, args.exStyle);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    hwnd_ = CreateWindowExA(args.exStyle, args.className.c_str(), args.caption.c_str(), args.style & ~WS_VISIBLE,
-                            args.x == CW_USEDEFAULT ? 0 : args.x, args.y == CW_USEDEFAULT ? 0 : args.y, width,
-                            height, args.owner, nullptr, app.Instance(), this);
+    WindowArgs w;
+    w.className = args.className;
+    w.classStyle = args.classStyle;
+    w.icon = args.icon;
+    w.cursor = args.cursor;
+    w.background = args.background ? args.background : GetSysColorBrush(COLOR_BTNFACE);
+    w.caption = args.caption;
+    w.style = args.style & ~WS_VISIBLE;
+    w.exStyle = args.exStyle;
+    w.x = args.x == CW_USEDEFAULT ? 0 : args.x;
+    w.y = args.y == CW_USEDEFAULT ? 0 : args.y;
+    w.width = r.right - r.left;
+    w.height = r.bottom - r.top;
+    w.parent = args.owner;
+    CreateNative(w);
     if (args.x == CW_USEDEFAULT) CenterOn(args.owner);
-    app.SetMainForm(this);
 }
 
 void Form::CenterOn(HWND other) {
@@ -160,90 +132,12 @@ bool Form::PreviewKey(MSG& msg) {
     return key == 0;
 }
 
-LRESULT CALLBACK Form::StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
-        auto* form = static_cast<Form*>(cs->lpCreateParams);
-        form->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!form) return DefWindowProcA(hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    bool done = false;
-    try {
-        result = form->WndProc(msg, wp, lp);
-        done = true;
-    } catch (...) {
-        Application::Get().HandleCurrentException();
-    }
-    if (!done) return DefWindowProcA(hwnd, msg, wp, lp);
-    if (msg == WM_NCDESTROY && GetWindowLongPtrA(hwnd, GWLP_USERDATA) != 0) {
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        form->hwnd_ = nullptr;
-    }
-    return result;
-}
-
-LRESULT Form::DispatchMessageMap(UINT msg, WPARAM wp, LPARAM lp) {
-    auto it = handlers_.find(msg);
-    if (it != handlers_.end()) return it->second(wp, lp);
-    return DefWindowProcA(hwnd_, msg, wp, lp);
-}
-
-void Form::PaintNow() {
-    PaintScope paint(hwnd_);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    if (!doubleBuffered) {
-        OnPaint(paint.Dc(), client);
-        return;
-    }
-    const int w = client.right - client.left;
-    const int h = client.bottom - client.top;
-    if (w <= 0 || h <= 0) return;
-    MemoryDcHandle memDc(CreateCompatibleDC(paint.Dc()));
-    BitmapHandle buffer(CreateCompatibleBitmap(paint.Dc(), w, h));
-    SelectScope keep(memDc.Get(), buffer.Get());
-    OnPaint(memDc.Get(), client);
-    BitBlt(paint.Dc(), 0, 0, w, h, memDc.Get(), 0, 0, SRCCOPY);
-}
-
 LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-        case WM_COMMAND:
-            if (lp != 0) {
-                if (Control* c = Control::FromHandle(reinterpret_cast<HWND>(lp)))
-                    if (c->OnCommand(HIWORD(wp))) return 0;
-            }
-            break;
-        case WM_NOTIFY: {
-            auto* hdr = reinterpret_cast<NMHDR*>(lp);
-            if (Control* c = Control::FromHandle(hdr->hwndFrom)) {
-                LRESULT result = 0;
-                if (c->OnNotify(hdr, result)) return result;
-            }
-            break;
-        }
-        case WM_CLOSE:
-            if (handlers_.count(WM_CLOSE) == 0) {
-                Close();
-                return 0;
-            }
-            break;
-        case WM_ERASEBKGND:
-            if (customPaint && doubleBuffered) return 1;
-            break;
-        case WM_PAINT:
-            if (customPaint) {
-                PaintNow();
-                return 0;
-            }
-            break;
-        default:
-            break;
+    if (msg == WM_CLOSE && !HasHandler(WM_CLOSE)) {
+        Close();
+        return 0;
     }
-    return DispatchMessageMap(msg, wp, lp);
+    return Window::WndProc(msg, wp, lp);
 }
 
 }  // namespace ui

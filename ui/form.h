@@ -1,13 +1,16 @@
 #pragma once
-// Form: the base of every window of the program. One static window procedure attaches the
-// object at WM_NCCREATE; messages go through a message map of named handlers; WM_COMMAND and
-// WM_NOTIFY are reflected to the control that sent them. Show/hide/modal with a modal
-// result, double-buffered painting and key preview.
+// Form: the base of every top-level window of the program (child windows of our own derive
+// from CustomControl instead). Show/hide/modal with a modal result, close rules, key preview.
+//
+// A new form: derive from Form, fill FormArgs in the constructor and call CreateWindowFrom
+// (the window is created hidden); wire messages with OnMessage or override WndProc (see
+// ui/window.h for the order), set customPaint and override OnPaint to paint, override
+// FormClose for close rules. The main form is the one given to Application::SetMainForm.
 #include <windows.h>
 
-#include <functional>
 #include <string>
-#include <unordered_map>
+
+#include "ui/window.h"
 
 namespace ui {
 
@@ -30,20 +33,14 @@ struct FormArgs {
     UINT classStyle = CS_DBLCLKS;
 };
 
-class Form {
+class Form : public Window {
 public:
-    using Handler = std::function<LRESULT(WPARAM, LPARAM)>;
-
     Form() = default;
-    virtual ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
 
     // Creates the native window. Called once, by the derived form's constructor or owner.
     void CreateWindowFrom(const FormArgs& args);
-    HWND Handle() const { return hwnd_; }
 
-    // Form* of one of our windows (or of the top-level window holding a control); else null.
+    // The Form of one of our top-level windows; else null.
     static Form* FromHandle(HWND hwnd);
 
     virtual void Show();
@@ -63,17 +60,10 @@ public:
     // the Cancel result if none was set. Closing the main form ends the application.
     void Close();
 
-    // Registers a handler for a window message; the last one registered for a message wins.
-    void OnMessage(UINT msg, Handler handler) { handlers_[msg] = std::move(handler); }
-
     // Key preview: the form sees WM_KEYDOWN before the focused control.
     bool keyPreview = false;
     // Tab and arrow navigation between the form's controls, Enter/Esc as IDOK/IDCANCEL.
     bool dialogNavigation = false;
-    // The form paints itself through OnPaint (otherwise WM_PAINT goes to the message map).
-    bool customPaint = false;
-    // Paint through a memory bitmap to avoid flicker (OnPaint receives the buffer).
-    bool doubleBuffered = false;
     // Show and Hide fade the form in and out over this many milliseconds (0: at once);
     // both return when the fade is complete (see ui/skin.h).
     int fadeMs = 0;
@@ -83,22 +73,13 @@ public:
     bool PreviewKey(MSG& msg);
 
 protected:
-    virtual LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
-    // Painting: called with the (possibly buffered) DC and the client rectangle.
-    virtual void OnPaint(HDC /*dc*/, const RECT& /*client*/) {}
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     // Close rules; the default hides the form (the main form defaults to Free).
     virtual void FormClose(CloseAction& action);
     // Key preview handler: set key to 0 to swallow it.
     virtual void FormKeyDown(WORD& /*key*/) {}
 
-    HWND hwnd_ = nullptr;
-
 private:
-    static LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT DispatchMessageMap(UINT msg, WPARAM wp, LPARAM lp);
-    void PaintNow();
-
-    std::unordered_map<UINT, Handler> handlers_;
     ModalResult modalResult_ = ModalResult::None;
     int modalDepth_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "ui/application.h"
 #include "ui/handles.h"
 #include "ui/skin.h"
+#include "ui/window.h"
 
 namespace ui {
 namespace {
@@ -155,7 +156,22 @@ void DrawItem(const DRAWITEMSTRUCT* di) {
     DrawTextA(dc, item->Caption.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_HIDEPREFIX);
 }
 
-LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+// The hidden window that owns the pop-up menus: draws their items and receives the choices.
+class MenuHost : public Window {
+public:
+    MenuHost() {
+        WindowArgs args;
+        args.className = kMenuHostClass;
+        args.classStyle = 0;
+        args.exStyle = WS_EX_TOOLWINDOW;
+        CreateNative(args);
+    }
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+};
+
+LRESULT MenuHost::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_MEASUREITEM: {
             auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
@@ -181,7 +197,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
     }
-    return DefWindowProcA(hwnd, msg, wp, lp);
+    return Window::WndProc(msg, wp, lp);
 }
 
 // Builds the native menu for the visible items, leaving out separators that would stand
@@ -224,17 +240,9 @@ HMENU BuildMenu(const MenuItem& parent) {
 PopupMenu::PopupMenu(int iconSize) : iconSize_(iconSize), root_(MenuItemArgs{}) { root_.iconSize_ = iconSize; }
 
 HWND PopupMenu::HostWindow() {
-    static HWND host = [] {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = HostProc;
-        wc.hInstance = Application::Get().Instance();
-        wc.lpszClassName = kMenuHostClass;
-        RegisterClassExA(&wc);
-        return CreateWindowExA(WS_EX_TOOLWINDOW, kMenuHostClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               Application::Get().Instance(), nullptr);
-    }();
-    return host;
+    // Lives as long as the program, like the menus' items.
+    static MenuHost* host = new MenuHost;
+    return host->Handle();
 }
 
 void PopupMenu::Popup(POINT at) {

@@ -14,26 +14,19 @@ namespace {
 
 constexpr char kToolBarClass[] = "PixmoorToolBar";
 
-void RegisterToolBarClass(WNDPROC proc) {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = Application::Get().Instance();
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kToolBarClass;
-    RegisterClassExA(&wc);
-    registered = true;
-}
-
 }  // namespace
 
 ToolBar::ToolBar(HWND parent, int x, int y, bool visible) {
-    RegisterToolBarClass(&ToolBar::WndProc);
-    hwnd_ = CreateWindowExA(0, kToolBarClass, "", WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), x, y,
-                            0, kButtonSize, parent, nullptr, Application::Get().Instance(), this);
+    WindowArgs args;
+    args.className = kToolBarClass;
+    args.style = WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0);
+    args.x = x;
+    args.y = y;
+    args.height = kButtonSize;
+    args.parent = parent;
+    CreateNative(args);
+    customPaint = true;
+    doubleBuffered = true;
     tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                Application::Get().Instance(), nullptr);
@@ -41,10 +34,6 @@ ToolBar::ToolBar(HWND parent, int x, int y, bool visible) {
 
 ToolBar::~ToolBar() {
     if (tooltip_) DestroyWindow(tooltip_);
-    if (hwnd_) {
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
 }
 
 ToolButton& ToolBar::Add(std::unique_ptr<ToolButton> button) {
@@ -166,7 +155,7 @@ void ToolBar::Fire(int index, Part part) {
     }
 }
 
-void ToolBar::Paint(HDC dc, const RECT& client) {
+void ToolBar::OnPaint(HDC dc, const RECT& client) {
     BrushHandle face(CreateSolidBrush(skin::kFace));
     FillRect(dc, &client, face.Get());
     SetBkMode(dc, TRANSPARENT);
@@ -213,40 +202,8 @@ void ToolBar::Paint(HDC dc, const RECT& client) {
     }
 }
 
-LRESULT CALLBACK ToolBar::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
-        auto* bar = static_cast<ToolBar*>(cs->lpCreateParams);
-        bar->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bar));
-    }
-    auto* bar = reinterpret_cast<ToolBar*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!bar) return DefWindowProcA(hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    bool done = false;
-    Guarded([&] {
-        result = bar->HandleMessage(msg, wp, lp);
-        done = true;
-    });
-    return done ? result : DefWindowProcA(hwnd, msg, wp, lp);
-}
-
-LRESULT ToolBar::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT ToolBar::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PaintScope paint(hwnd_);
-            RECT client;
-            GetClientRect(hwnd_, &client);
-            if (client.right <= 0 || client.bottom <= 0) return 0;
-            MemoryDcHandle mem(CreateCompatibleDC(paint.Dc()));
-            BitmapHandle buffer(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-            SelectScope keep(mem.Get(), buffer.Get());
-            Paint(mem.Get(), client);
-            BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, mem.Get(), 0, 0, SRCCOPY);
-            return 0;
-        }
         case WM_MOUSEMOVE: {
             int index = -1;
             Part part = Part::Main;
@@ -314,7 +271,7 @@ LRESULT ToolBar::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return 0;
         default:
-            return DefWindowProcA(hwnd_, msg, wp, lp);
+            return CustomControl::WndProc(msg, wp, lp);
     }
 }
 

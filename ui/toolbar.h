@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/window.h"
+
 namespace ui {
 
 struct ToolButton {
@@ -24,7 +26,7 @@ struct ToolButton {
     std::function<void(ToolButton&, POINT below)> OnDropDown;
 };
 
-class ToolBar {
+class ToolBar : public CustomControl {
 public:
     static constexpr int kButtonSize = 40;
     static constexpr int kIconSize = 32;
@@ -33,11 +35,7 @@ public:
 
     // A child window of `parent` at (x, y); an invisible bar just holds buttons.
     ToolBar(HWND parent, int x, int y, bool visible);
-    ~ToolBar();
-    ToolBar(const ToolBar&) = delete;
-    ToolBar& operator=(const ToolBar&) = delete;
-
-    HWND Handle() const { return hwnd_; }
+    ~ToolBar() override;
 
     // The icons by image index (not owned; they must outlive the bar).
     void SetImages(std::vector<HICON> icons) { icons_ = std::move(icons); Relayout(); }
@@ -63,14 +61,12 @@ public:
 
 private:
     enum class Part { Main, Arrow };
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void OnPaint(HDC dc, const RECT& client) override;
     bool HitTest(POINT pt, int& index, Part& part) const;
-    void Paint(HDC dc, const RECT& client);
     void SetHot(int index, Part part);
     void Fire(int index, Part part);
 
-    HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
     std::vector<std::unique_ptr<ToolButton>> buttons_;
     std::vector<HICON> icons_;

@@ -21,28 +21,15 @@ void CopyText(char* dest, size_t size, const std::string& text) {
 }  // namespace
 
 TrayIcon::TrayIcon(HICON icon) : icon_(icon) {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &TrayIcon::WndProc;
-        wc.hInstance = Application::Get().Instance();
-        wc.lpszClassName = kTrayWindowClass;
-        RegisterClassExA(&wc);
-        registered = true;
-    }
     taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
-    hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, kTrayWindowClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                            Application::Get().Instance(), this);
+    WindowArgs args;
+    args.className = kTrayWindowClass;
+    args.classStyle = 0;
+    args.exStyle = WS_EX_TOOLWINDOW;
+    CreateNative(args);
 }
 
-TrayIcon::~TrayIcon() {
-    SetVisible(false);
-    if (hwnd_) {
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
-}
+TrayIcon::~TrayIcon() { SetVisible(false); }
 
 NOTIFYICONDATAA TrayIcon::BaseData() const {
     NOTIFYICONDATAA data{};
@@ -92,25 +79,7 @@ void TrayIcon::ShowBalloonHint(const std::string& title, const std::string& text
     Shell_NotifyIconA(NIM_MODIFY, &data);
 }
 
-LRESULT CALLBACK TrayIcon::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
-        auto* created = static_cast<TrayIcon*>(cs->lpCreateParams);
-        created->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* tray = reinterpret_cast<TrayIcon*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!tray) return DefWindowProcA(hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    bool done = false;
-    Guarded([&] {
-        result = tray->HandleMessage(msg, wp, lp);
-        done = true;
-    });
-    return done ? result : DefWindowProcA(hwnd, msg, wp, lp);
-}
-
-LRESULT TrayIcon::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT TrayIcon::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == kTrayCallbackMessage) {
         switch (static_cast<UINT>(lp)) {
             case WM_LBUTTONUP:
@@ -133,7 +102,7 @@ LRESULT TrayIcon::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         if (visible_) Add();
         return 0;
     }
-    return DefWindowProcA(hwnd_, msg, wp, lp);
+    return Window::WndProc(msg, wp, lp);
 }
 
 }  // namespace ui

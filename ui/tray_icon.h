@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/window.h"
+
 namespace ui {
 
 inline constexpr char kTrayWindowClass[] = "PixmoorTrayWindow";
@@ -18,14 +20,10 @@ inline constexpr UINT kTrayCallbackMessage = WM_APP + 0x51;
 
 class PopupMenu;
 
-class TrayIcon {
+class TrayIcon : public Window {
 public:
     explicit TrayIcon(HICON icon);
-    ~TrayIcon();  // removes the icon
-    TrayIcon(const TrayIcon&) = delete;
-    TrayIcon& operator=(const TrayIcon&) = delete;
-
-    HWND Handle() const { return hwnd_; }
+    ~TrayIcon() override;  // removes the icon
 
     void SetVisible(bool visible);
     bool Visible() const { return visible_; }
@@ -41,12 +39,10 @@ public:
     std::function<void()> OnClick;  // left button released on the icon
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     NOTIFYICONDATAA BaseData() const;
     void Add();
 
-    HWND hwnd_ = nullptr;
     HICON icon_ = nullptr;
     std::string hint_;
     PopupMenu* menu_ = nullptr;

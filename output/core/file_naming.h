@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/core/paths.h"  // FileNamePart
+#include "settings/core/paths.h"  // FileNamePart
 
 // folder + decimal(n) + extension for the smallest n >= 1 whose file does not exist.
 // `folder` already ends in a separator.

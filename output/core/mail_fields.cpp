@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/core/paths.h"
+#include "settings/core/paths.h"
 
 namespace {
 

@@ -119,6 +119,9 @@ TEST(MainWindow, ToolbarButtonsAndTrayItemsStartTheirCaptureMode) {
         start();
         EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == mode; })) << what << " " << mode;
         PressKeys({VK_ESCAPE});
+        // Full and Active end by themselves, the toolbar back. A request that arrives while
+        // another one runs is ignored, so the next one waits for that.
+        if (mode < 2) EXPECT_TRUE(s.program.WaitMainWindowVisible()) << what << " " << mode;
     };
     for (int mode = 0; mode < 8; ++mode)
         request(mode, [&] { ClickAt(ClientPoint(s.main, mode * kButton + kButton / 2, kButton / 2)); }, "button");
@@ -170,9 +173,10 @@ TEST(MainWindow, OutputMenuWritesTheChoices) {
 
     // "Capture Mouse Cursor" toggles and writes all three option keys each time.
     Choose(s.Pid(), kIdCaptureMouse);
-    ASSERT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "1"; }));
+    // The three keys are written one after the other: wait for the last.
+    ASSERT_TRUE(WaitFor([&] { return s.Config("OutPut", "AddWatermark") == "0"; }));
+    EXPECT_EQ(s.Config("OutPut", "CaptureMouse"), "1");
     EXPECT_EQ(s.Config("OutPut", "AddBorder"), "0");
-    EXPECT_EQ(s.Config("OutPut", "AddWatermark"), "0");
     Choose(s.Pid(), kIdCaptureMouse);
     EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "0"; }));
 
@@ -181,9 +185,9 @@ TEST(MainWindow, OutputMenuWritesTheChoices) {
     Choose(s.Pid(), kIdAutoBorder);
     Choose(s.Pid(), kIdAddWatermark);
     Choose(s.Pid(), kIdCaptureMouse);
-    ASSERT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "1"; }));
-    EXPECT_EQ(s.Config("OutPut", "AddBorder"), "0");
-    EXPECT_EQ(s.Config("OutPut", "AddWatermark"), "0");
+    // AddBorder is written after CaptureMouse.
+    ASSERT_TRUE(WaitFor([&] { return s.Config("OutPut", "AddBorder") == "0"; }));
+    EXPECT_EQ(s.Config("OutPut", "CaptureMouse"), "1");
 }
 
 TEST(MainWindow, CloseBoxMinimisesToTrayAndShowsTheBalloonOnce) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/paths.h"
+#include "settings/core/paths.h"
 
 TEST(Paths, DataFolderDependsOnTheProgramName) {
     struct Row { const char* name; const char* exe; const char* expected; };

@@ -5,8 +5,6 @@
 // the program goes on without hotkeys and window picks, and says so once per run.
 #include <windows.h>
 
-struct THotkeyTable;
-
 namespace hooklib {
 
 inline constexpr char kLibraryName[] = "Kestrix.dll";
@@ -25,7 +23,6 @@ bool RemovePaintHook(HMODULE library);
 
 // Load without keeping the handle; skipped silently when the library or export is missing.
 // The library copies the list. Returns whether the call was made.
-bool SetKeyList(const THotkeyTable& table);
 bool SetKeyList(const int* keys, const int* masks, int count);  // count clamped to 0..99
 bool SetMouse(int mode);
 

@@ -1,8 +1,8 @@
-#include "app/project_dir.h"
+#include "settings/project_dir.h"
 
 #include <windows.h>
 
-#include "app/core/paths.h"
+#include "settings/core/paths.h"
 
 TProjectDir* ProjectDir = nullptr;
 

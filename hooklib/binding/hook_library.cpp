@@ -1,9 +1,9 @@
-#include "app/hook_library.h"
+#include "hooklib/binding/hook_library.h"
 
 #include <string>
 
-#include "app/shell.h"
-#include "settings/core/app_settings.h"
+#include "hooklib/core/hook_decisions.h"
+#include "ui/shell.h"
 
 namespace hooklib {
 
@@ -84,12 +84,11 @@ bool SetKeyList(const int* keys, const int* masks, int count) {
     auto fn = Find<KeyListProc>(Load(), "SetKeyList");
     if (!fn) return false;
     if (count < 0) count = 0;
-    if (count > kMaxHotkeys) count = kMaxHotkeys;
+    if (count > kestrix::kMaxKeys) count = kestrix::kMaxKeys;
     fn(keys, masks, count);
     return true;
 }
 
-bool SetKeyList(const THotkeyTable& table) { return SetKeyList(table.KeyCodes, table.Masks, table.Count); }
 
 bool SetMouse(int mode) {
     auto fn = Find<ModeProc>(Load(), "SetMouse");

@@ -1,4 +1,4 @@
-#include "app/capture_tools.h"
+#include "capture/capture_tools.h"
 
 #include <mmsystem.h>
 

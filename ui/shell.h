@@ -9,5 +9,5 @@ std::string GetSpecialFolder(int csidl);
 bool OpenUrl(const std::string& address);
 // Full path of the running program file.
 std::string ProgramFilePath();
-// The program's own message box: title "Valdrem Pixmoor", exclamation icon.
+// The program's own message box: the application's title, an exclamation icon.
 int ShowProgramMessage(const std::string& text, unsigned flags = 0, void* owner = nullptr);

@@ -1,10 +1,9 @@
-#include "app/shell.h"
+#include "ui/shell.h"
 
 #include <windows.h>
 #include <shlobj.h>
 #include <shellapi.h>
 
-#include "app/constants.h"
 #include "ui/application.h"
 
 std::string GetSpecialFolder(int csidl) {
@@ -38,5 +37,5 @@ std::string ProgramFilePath() {
 
 int ShowProgramMessage(const std::string& text, unsigned flags, void* owner) {
     HWND parent = owner ? static_cast<HWND>(owner) : GetActiveWindow();
-    return MessageBoxA(parent, text.c_str(), ProductTitle, MB_ICONEXCLAMATION | flags);
+    return MessageBoxA(parent, text.c_str(), ui::Application::Get().Title().c_str(), MB_ICONEXCLAMATION | flags);
 }

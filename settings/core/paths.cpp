@@ -1,4 +1,4 @@
-#include "app/core/paths.h"
+#include "settings/core/paths.h"
 
 #include <algorithm>
 #include <cctype>

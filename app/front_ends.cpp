@@ -1,0 +1,11 @@
+// The capture front-ends by mode: the one place where they are given to the controller.
+// Modes 3 and 4 (shape, polygon), 5 (fixed region), 7 (colour picker), and 6 for the scroll
+// capture that runs on the window the pick chose. A mode without a front-end here ends its
+// request at once with the toolbar left hidden.
+#include "app/capture_controller.h"
+#include "capture/region_front_ends.h"
+
+void RegisterFrontEnds(CaptureController& controller) {
+    controller.SetFrontEnd(5, std::make_shared<TRegionFrontEnd>());
+    controller.SetFrontEnd(7, std::make_shared<TPickerFrontEnd>());
+}
