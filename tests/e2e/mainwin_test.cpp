@@ -82,6 +82,20 @@ HWND ChildByCaption(HWND parent, const std::string& caption) {
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
 
+// Waits until a capture front-end covers the screen: keys typed before that reach no one.
+bool WaitForOverlay(DWORD pid) {
+    return WaitFor([&] {
+        for (HWND w : WindowsOfProcess(pid)) {
+            RECT r;
+            GetWindowRect(w, &r);
+            if (r.left <= 0 && r.top <= 0 && r.right >= GetSystemMetrics(SM_CXSCREEN) &&
+                r.bottom >= GetSystemMetrics(SM_CYSCREEN))
+                return true;
+        }
+        return false;
+    });
+}
+
 // The program started and its toolbar up; captures are saved quietly (Auto Save, no sound).
 struct Session {
     ProgramFolder folder;
@@ -118,6 +132,7 @@ TEST(MainWindow, ToolbarButtonsAndTrayItemsStartTheirCaptureMode) {
         s.ShowToolbar();
         start();
         EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == mode; })) << what << " " << mode;
+        if (mode == 5 || mode == 7) EXPECT_TRUE(WaitForOverlay(s.Pid())) << what << " " << mode;
         PressKeys({VK_ESCAPE});
         // Full and Active end by themselves, the toolbar back. A request that arrives while
         // another one runs is ignored, so the next one waits for that.
@@ -135,6 +150,7 @@ TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
         s.ShowToolbar();
         Choose(s.Pid(), kIdTrayCapture + mode);
         ASSERT_TRUE(WaitFor([&] { return Hidden(s.main) && LastCaptureMode(s.main) == mode; }));
+        if (mode == 7) ASSERT_TRUE(WaitForOverlay(s.Pid()));
         TrayMouse(s.Pid(), WM_LBUTTONUP);
         Pause(1200);
         EXPECT_TRUE(Hidden(s.main)) << "mode " << mode;
