@@ -20,6 +20,7 @@
 #include "output/ask_form.h"
 #include "settings/settings.h"
 #include "ui/application.h"
+#include "update/check_update_form.h"
 
 namespace {
 
@@ -54,6 +55,18 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
+        main->RunUpdateCheck = [form = main.get()] {
+            // No second check and no capture from the tray menu or a hotkey while one runs.
+            const bool hotkeys = form->HotkeysEnabled;
+            form->HotkeysEnabled = false;
+            form->SetTrayMenuAttached(false);
+            {
+                TCheckUpdateForm check(form->Handle());
+                check.Start();
+            }
+            form->SetTrayMenuAttached(true);
+            form->HotkeysEnabled = hotkeys;
+        };
         // The settings into AppSettings and the main window; a malformed value is reported
         // and start-up goes on with what was read before it.
         ui::Guarded([] { LoadSettings(); });

@@ -103,3 +103,8 @@ endforeach()
 if(TARGET e2e_actions_test)
   target_link_libraries(e2e_actions_test PRIVATE winspool advapi32)
 endif()
+
+# The update-check tests serve the product page themselves.
+if(TARGET e2e_update_test)
+  target_link_libraries(e2e_update_test PRIVATE ws2_32)
+endif()
