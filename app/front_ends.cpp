@@ -4,8 +4,10 @@
 // request at once with the toolbar left hidden.
 #include "app/capture_controller.h"
 #include "capture/region_front_ends.h"
+#include "capture/scroll_capture.h"
 
 void RegisterFrontEnds(CaptureController& controller) {
     controller.SetFrontEnd(5, std::make_shared<TRegionFrontEnd>());
+    controller.SetFrontEnd(6, std::make_shared<TScrollCapture>());
     controller.SetFrontEnd(7, std::make_shared<TPickerFrontEnd>());
 }

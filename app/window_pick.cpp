@@ -4,64 +4,17 @@
 #include "hooklib/binding/hook_library.h"
 #include "ui/dib.h"
 #include "ui/handles.h"
+#include "ui/window_surface.h"
 
 namespace {
 
-// Messages of the hook library that end a pick: left press, right press and release (Esc is
-// reported as a right release), wheel, and the non-client variants of the buttons.
-bool EndsPick(WPARAM m) {
-    switch (m) {
-        case WM_LBUTTONDOWN: case WM_NCLBUTTONDOWN:
-        case WM_RBUTTONUP: case WM_NCRBUTTONUP:
-        case WM_RBUTTONDOWN: case WM_NCRBUTTONDOWN:
-        case WM_MOUSEWHEEL:
-            return true;
-        default:
-            return false;
-    }
-}
+using hooklib::EndsPick;
+using ui::WindowSurface;
 
 bool IsLeftPress(WPARAM m) { return m == WM_LBUTTONDOWN || m == WM_NCLBUTTONDOWN; }
 
 constexpr int kBlinkOff = 3;   // ticks of 200 ms with the frame shown
 constexpr int kBlinkCycle = 6; // ... and a full on/off period
-
-// The surface of a window (frame included) to read from and draw on: the window DC of its
-// top-level window, unclipped by children, with the origin moved to the window's corner. A
-// child control of another program has no usable DC of its own under Wine (copies came back
-// black, drawings vanished); its top-level window's DC shows the same pixels everywhere.
-class WindowSurface {
-public:
-    explicit WindowSurface(HWND w) {
-        if (!GetWindowRect(w, &rect_)) return;
-        root_ = GetAncestor(w, GA_ROOT);
-        if (!root_) root_ = w;
-        RECT rootRect;
-        if (!GetWindowRect(root_, &rootRect)) return;
-        dc_ = GetDCEx(root_, nullptr, DCX_WINDOW | DCX_CACHE);
-        x_ = rect_.left - rootRect.left;
-        y_ = rect_.top - rootRect.top;
-    }
-    ~WindowSurface() {
-        if (dc_) ReleaseDC(root_, dc_);
-    }
-    WindowSurface(const WindowSurface&) = delete;
-    WindowSurface& operator=(const WindowSurface&) = delete;
-
-    explicit operator bool() const { return dc_ != nullptr && Width() > 0 && Height() > 0; }
-    HDC Dc() const { return dc_; }
-    int X() const { return x_; }  // the window's corner on Dc()
-    int Y() const { return y_; }
-    int Width() const { return rect_.right - rect_.left; }
-    int Height() const { return rect_.bottom - rect_.top; }
-    const RECT& ScreenRect() const { return rect_; }
-
-private:
-    RECT rect_{};
-    HWND root_ = nullptr;
-    HDC dc_ = nullptr;
-    int x_ = 0, y_ = 0;
-};
 
 }  // namespace
 

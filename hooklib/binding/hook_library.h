@@ -31,4 +31,19 @@ bool SetMouse(int mode);
 void ReportMissing(const char* exportName);
 bool MissingReported();
 
+// Messages of WM_HOOK_MOUSE that end a pick or stop a running scroll capture: left press,
+// right press and release (Esc is reported as a right release), wheel, and the non-client
+// variants of the buttons.
+inline bool EndsPick(WPARAM m) {
+    switch (m) {
+        case WM_LBUTTONDOWN: case WM_NCLBUTTONDOWN:
+        case WM_RBUTTONUP: case WM_NCRBUTTONUP:
+        case WM_RBUTTONDOWN: case WM_NCRBUTTONDOWN:
+        case WM_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace hooklib
