@@ -15,6 +15,7 @@
 #include "app/constants.h"
 #include "settings/core/paths.h"
 #include "app/main_form.h"
+#include "effects/border.h"
 #include "settings/project_dir.h"
 #include "ui/shell.h"
 #include "output/ask_form.h"
@@ -52,6 +53,7 @@ struct ProgramForms {
     void Create() {
         // The main window first: it becomes the application's main form.
         main = std::make_unique<TMainForm>();
+        main->EditBorder = &EditBorderSettings;
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();

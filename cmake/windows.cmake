@@ -104,6 +104,11 @@ if(TARGET e2e_actions_test)
   target_link_libraries(e2e_actions_test PRIVATE winspool advapi32)
 endif()
 
+# Benchmark of the border renderer (scripts/bench_border.sh runs it).
+add_executable(border_bench tests/bench/border_bench.cpp)
+target_link_libraries(border_bench PRIVATE pixmoor_core)
+target_link_options(border_bench PRIVATE ${STATIC_RUNTIME})
+
 # The update-check tests serve the product page themselves.
 if(TARGET e2e_update_test)
   target_link_libraries(e2e_update_test PRIVATE ws2_32)

@@ -2,19 +2,22 @@
 
 #include <windows.h>
 
+#include "effects/border.h"
 #include "settings/project_dir.h"
 #include "gfx/image_format.h"
 #include "output/core/file_naming.h"
 #include "settings/core/app_settings.h"
 #include "settings/settings.h"
+#include "ui/application.h"
 #include "ui/image_file.h"
 
 namespace {
 
 void AddAutomaticEffects(gfx::Bitmap24& bitmap) {
-    (void)bitmap;
     if (AppSettings.AutoBorder) {
-        // The border renderer draws here: DrawBorder(bitmap) without its dialog.
+        // A border that cannot be drawn (a malformed frame.ini, a picture too large for it) is
+        // reported, and the capture is stored without it rather than lost.
+        ui::Guarded([&] { DrawBorder(bitmap, false); });
     }
     if (AppSettings.AutoWatermark) {
         // The watermark renderer draws here: DrawWatermark(bitmap) into the same bitmap.

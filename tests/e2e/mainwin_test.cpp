@@ -18,19 +18,6 @@ namespace {
 
 constexpr int kButton = 40;  // toolbar buttons are 40 x 40, the Options button 54 wide
 
-// The program's hidden helper windows, found by class.
-HWND HelperWindow(DWORD pid, const char* className) {
-    std::vector<HWND> found = WindowsOfProcess(pid, className, nullptr, false);
-    return found.empty() ? nullptr : found.front();
-}
-
-// Chooses a menu item the way a click on it ends: WM_COMMAND with its id to the menu host.
-void Choose(DWORD pid, int id) {
-    HWND host = HelperWindow(pid, ui::kMenuHostClass);
-    ASSERT_NE(host, nullptr);
-    PostMessageA(host, WM_COMMAND, static_cast<WPARAM>(id), 0);
-}
-
 // A mouse event on the tray icon, as the shell reports it.
 void TrayMouse(DWORD pid, UINT mouseMessage) {
     HWND tray = HelperWindow(pid, ui::kTrayWindowClass);
@@ -62,22 +49,6 @@ POINT CloseBox(HWND main) {
     RECT r;
     GetWindowRect(main, &r);
     return POINT{r.right - 20, r.top + 14};
-}
-
-HWND WaitForWindow(DWORD pid, const char* className, DWORD timeoutMs = 5000) {
-    HWND found = nullptr;
-    WaitFor([&] {
-        std::vector<HWND> w = WindowsOfProcess(pid, className);
-        found = w.empty() ? nullptr : w.front();
-        return found != nullptr;
-    }, timeoutMs);
-    return found;
-}
-
-HWND ChildByCaption(HWND parent, const std::string& caption) {
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (WindowCaption(c) == caption) return c;
-    return nullptr;
 }
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
@@ -196,9 +167,9 @@ TEST(MainWindow, OutputMenuWritesTheChoices) {
     Choose(s.Pid(), kIdCaptureMouse);
     EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "0"; }));
 
-    // The border and watermark items are hidden while there is no editor: inert.
+    // The watermark item is hidden while there is no editor: inert. (The border's editor has
+    // its own tests.)
     s.folder.WriteIni("Config.ini", "OutPut", "AddBorder", "x");
-    Choose(s.Pid(), kIdAutoBorder);
     Choose(s.Pid(), kIdAddWatermark);
     Choose(s.Pid(), kIdCaptureMouse);
     // AddBorder is written after CaptureMouse.

@@ -13,6 +13,7 @@
 
 #include "app/constants.h"
 #include "gfx/bmp_file.h"
+#include "ui/menu.h"
 
 namespace e2e {
 
@@ -287,6 +288,33 @@ std::vector<HWND> WindowsOfProcess(DWORD pid, const char* className, const char*
     EnumArgs args{pid, className, caption, visibleOnly, &out};
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&args));
     return out;
+}
+
+HWND HelperWindow(DWORD pid, const char* className) {
+    std::vector<HWND> found = WindowsOfProcess(pid, className, nullptr, false);
+    return found.empty() ? nullptr : found.front();
+}
+
+void Choose(DWORD pid, int id) {
+    HWND host = HelperWindow(pid, ui::kMenuHostClass);
+    ASSERT_NE(host, nullptr);
+    PostMessageA(host, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+HWND WaitForWindow(DWORD pid, const char* className, DWORD timeoutMs) {
+    HWND found = nullptr;
+    WaitFor([&] {
+        std::vector<HWND> w = WindowsOfProcess(pid, className);
+        found = w.empty() ? nullptr : w.front();
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+HWND ChildByCaption(HWND parent, const std::string& caption) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (WindowCaption(c) == caption) return c;
+    return nullptr;
 }
 
 HWND FindMessageBox(DWORD pid) {

@@ -141,6 +141,14 @@ HWND FindMessageBox(DWORD pid);
 std::string DialogText(HWND dialog);
 std::string WindowCaption(HWND hwnd);
 std::string WindowClass(HWND hwnd);
+// The program's hidden helper windows (menu host, tray window), found by class; or null.
+HWND HelperWindow(DWORD pid, const char* className);
+// Chooses a menu item the way a click on it ends: WM_COMMAND with its id to the menu host.
+void Choose(DWORD pid, int id);
+// Waits for a visible top-level window of the process and class; null when none came.
+HWND WaitForWindow(DWORD pid, const char* className, DWORD timeoutMs = 5000);
+// The child window with this caption, or null.
+HWND ChildByCaption(HWND parent, const std::string& caption);
 // Presses a dialog's button by its caption (e.g. "OK"); false when there is none.
 bool ClickDialogButton(HWND dialog, const std::string& caption);
 
