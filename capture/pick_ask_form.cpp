@@ -9,6 +9,8 @@ namespace {
 constexpr int kClientWidth = 566;
 constexpr int kClientHeight = 318;
 constexpr int kRightColumn = 444;
+constexpr int kOriginalId = 241;
+constexpr int kNewId = 242;
 
 // A read-only notation field: a click (or a tab into it) selects its whole text.
 class NotationField : public ui::Edit {
@@ -24,6 +26,12 @@ public:
 };
 
 }  // namespace
+
+bool TClickSwatch::OnCommand(WORD code) {
+    if (code != STN_CLICKED) return false;
+    if (OnClick) OnClick();
+    return true;
+}
 
 TPickAskForm::TPickAskForm(HWND owner, HCURSOR pickerCursor) {
     ui::FormArgs args;
@@ -46,9 +54,19 @@ TPickAskForm::TPickAskForm(HWND owner, HCURSOR pickerCursor) {
 
     HSVBox1 = std::make_unique<THSVBox>(hwnd_, 12, 12, pickerCursor);
     caption({kRightColumn, 12, kRightColumn + 52, 28}, "Original");
-    Panel4 = std::make_unique<TColorSwatch>(hwnd_, RECT{kRightColumn, 30, kRightColumn + 50, 80}, pickerCursor);
+    Panel4 = std::make_unique<TClickSwatch>(
+        ui::CreateArgs{.parent = hwnd_, .rect = {kRightColumn, 30, kRightColumn + 50, 80}, .id = kOriginalId});
     caption({kRightColumn + 60, 12, kRightColumn + 110, 28}, "New");
-    Panel5 = std::make_unique<TColorSwatch>(hwnd_, RECT{kRightColumn + 60, 30, kRightColumn + 110, 80});
+    Panel5 = std::make_unique<TClickSwatch>(
+        ui::CreateArgs{.parent = hwnd_, .rect = {kRightColumn + 60, 30, kRightColumn + 110, 80}, .id = kNewId});
+    // The picker cursor over the "Original" swatch too (the box sets its own).
+    OnMessage(WM_SETCURSOR, [this, pickerCursor](WPARAM wp, LPARAM lp) -> LRESULT {
+        if (reinterpret_cast<HWND>(wp) == Panel4->Handle()) {
+            SetCursor(pickerCursor);
+            return TRUE;
+        }
+        return DefWindowProcA(hwnd_, WM_SETCURSOR, wp, lp);
+    });
 
     const char* components[] = {"Red:", "Green:", "Blue:"};
     std::unique_ptr<ui::UpDown>* updowns[] = {&UpDown1, &UpDown2, &UpDown3};

@@ -4,12 +4,20 @@
 // "Again" ends the dialog with the retry result, so the picker opens again.
 #include <memory>
 
-#include "capture/color_swatch.h"
 #include "capture/hsv_box.h"
+#include "ui/color_swatch.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/skin.h"
 #include "ui/up_down.h"
+
+// A swatch whose click is reported rather than opening the colour dialog.
+class TClickSwatch : public ui::ColorSwatch {
+public:
+    using ui::ColorSwatch::ColorSwatch;
+    std::function<void()> OnClick;
+    bool OnCommand(WORD code) override;
+};
 
 class TPickAskForm : public ui::Form {
 public:
@@ -24,8 +32,8 @@ public:
     ui::ModalResult Ask();
 
     std::unique_ptr<THSVBox> HSVBox1;
-    std::unique_ptr<TColorSwatch> Panel4;  // "Original"
-    std::unique_ptr<TColorSwatch> Panel5;  // "New"
+    std::unique_ptr<TClickSwatch> Panel4;  // "Original"
+    std::unique_ptr<TClickSwatch> Panel5;  // "New"
     std::unique_ptr<ui::UpDown> UpDown1;   // red, with Edit1
     std::unique_ptr<ui::UpDown> UpDown2;   // green, with Edit2
     std::unique_ptr<ui::UpDown> UpDown3;   // blue, with Edit3

@@ -8,6 +8,9 @@ using namespace e2e;
 namespace {
 
 constexpr DWORD kHoldMs = 120;
+// The colour dialog's "Original" and "New" swatches.
+constexpr int kOriginalSwatchId = 241;
+constexpr int kNewSwatchId = 242;
 
 // A key held as a person holds it.
 void TypeKey(WORD vk) {
@@ -57,12 +60,6 @@ std::string FieldText(HWND control) {
 HWND VisibleWindow(DWORD pid, const char* className, const char* caption = nullptr) {
     const std::vector<HWND> windows = WindowsOfProcess(pid, className, caption);
     return windows.empty() ? nullptr : windows.front();
-}
-
-HWND WaitVisible(DWORD pid, const char* className, const char* caption = nullptr) {
-    HWND found = nullptr;
-    WaitFor([&] { return (found = VisibleWindow(pid, className, caption)) != nullptr; });
-    return found;
 }
 
 bool WaitGone(DWORD pid, const char* className) {
@@ -128,7 +125,7 @@ public:
     // Requests a fixed region capture and waits for its overlay.
     HWND Open() {
         Request(5);
-        return WaitVisible(Pid(), "PixmoorRegionForm");
+        return WaitForWindow(Pid(), "PixmoorRegionForm");
     }
 };
 
@@ -157,7 +154,7 @@ TEST(FixedRegion, ClickStoresTheFramedBlockAndSpaceChangesTheSizeOnce) {
     MoveInSteps(400, 330);
     SaveScreenshot("region-overlay");
     TypeKey(VK_SPACE);
-    HWND dialog = WaitVisible(session.Pid(), nullptr, "Setting Region Size");
+    HWND dialog = WaitForWindow(session.Pid(), "PixmoorRegionSizeForm");
     ASSERT_NE(dialog, nullptr) << SaveScreenshot("region-no-dialog");
     HWND combo = Child(dialog, "ComboBox", 0);
     HWND widthField = Child(dialog, "Edit", 0);
@@ -228,7 +225,7 @@ TEST(FixedRegion, CancelsAndAZeroSizeLeaveNothingBehind) {
 
     // Space, Esc: still zero.
     TypeKey(VK_SPACE);
-    HWND dialog = WaitVisible(session.Pid(), nullptr, "Setting Region Size");
+    HWND dialog = WaitForWindow(session.Pid(), "PixmoorRegionSizeForm");
     ASSERT_NE(dialog, nullptr);
     TypeKey(VK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(dialog); }));
@@ -265,12 +262,12 @@ public:
     PickerSession() : CaptureSession(CaptureOptions{.output = 2, .format = 2}) {}
     HWND Open() {
         Request(7);
-        return WaitVisible(Pid(), "PixmoorPickerForm");
+        return WaitForWindow(Pid(), "PixmoorPickerForm");
     }
     // Clicks at (x, y) in the open picker and waits for the colour dialog.
     HWND PickAt(int x, int y) {
         HeldClick(x, y);
-        return WaitVisible(Pid(), "PixmoorPickAskForm");
+        return WaitForWindow(Pid(), "PixmoorPickAskForm");
     }
 };
 
@@ -304,7 +301,7 @@ TEST(Picker, CopyPutsEachNotationOnTheClipboard) {
         ASSERT_NE(dialog, nullptr) << SaveScreenshot("picker-no-dialog");
         if (pick.field == 0) SaveScreenshot("picker-dialog");
         for (int i = 0; i < 3; ++i) EXPECT_EQ(FieldText(Child(dialog, "Edit", 3 + i)), texts[i]);
-        EXPECT_EQ(ScreenColorAtCentre(Child(dialog, "PixmoorColorSwatch", 1)), c);
+        EXPECT_EQ(ScreenColorAtCentre(GetDlgItem(dialog, kNewSwatchId)), c);
 
         EmptyTheClipboard();
         HeldClickOn(ChildByText(dialog, "Button", "Copy", pick.field));
@@ -338,19 +335,19 @@ TEST(Picker, AgainKeepsTheOriginalAndEveryWayOutClosesBothWindows) {
         return p.x == 250 && p.y == 180;
     }));
     TypeKey(VK_RETURN);
-    HWND dialog = WaitVisible(session.Pid(), "PixmoorPickAskForm");
+    HWND dialog = WaitForWindow(session.Pid(), "PixmoorPickAskForm");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(FieldText(Child(dialog, "Edit", 5)), std::to_string(first));
     HeldClickOn(ChildByText(dialog, "Button", "Again"));
-    ASSERT_NE(WaitVisible(session.Pid(), "PixmoorPickerForm"), nullptr) << SaveScreenshot("picker-again");
+    ASSERT_NE(WaitForWindow(session.Pid(), "PixmoorPickerForm"), nullptr) << SaveScreenshot("picker-again");
     EXPECT_EQ(VisibleWindow(session.Pid(), "PixmoorPickAskForm"), nullptr);
     MoveInSteps(330, 260);
     TypeKey(VK_RETURN);  // Enter picks like a click
-    dialog = WaitVisible(session.Pid(), "PixmoorPickAskForm");
+    dialog = WaitForWindow(session.Pid(), "PixmoorPickAskForm");
     ASSERT_NE(dialog, nullptr);
-    HWND original = Child(dialog, "PixmoorColorSwatch", 0);
+    HWND original = GetDlgItem(dialog, kOriginalSwatchId);
     EXPECT_EQ(ScreenColorAtCentre(original), first);
-    EXPECT_EQ(ScreenColorAtCentre(Child(dialog, "PixmoorColorSwatch", 1)), second);
+    EXPECT_EQ(ScreenColorAtCentre(GetDlgItem(dialog, kNewSwatchId)), second);
     EXPECT_EQ(FieldText(Child(dialog, "Edit", 5)), std::to_string(second));
     HeldClickOn(original);
     ASSERT_TRUE(WaitFor([&] { return FieldText(Child(dialog, "Edit", 5)) == std::to_string(first); }));
