@@ -53,17 +53,16 @@ POINT CloseBox(HWND main) {
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
 
-// Waits until a capture front-end covers the screen: keys typed before that reach no one.
+// Waits until a capture front-end covers the screen and has the keyboard: keys typed before
+// that reach no one.
 bool WaitForOverlay(DWORD pid) {
     return WaitFor([&] {
-        for (HWND w : WindowsOfProcess(pid)) {
-            RECT r;
-            GetWindowRect(w, &r);
-            if (r.left <= 0 && r.top <= 0 && r.right >= GetSystemMetrics(SM_CXSCREEN) &&
-                r.bottom >= GetSystemMetrics(SM_CYSCREEN))
-                return true;
-        }
-        return false;
+        HWND w = GetForegroundWindow();
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        RECT r;
+        return owner == pid && GetWindowRect(w, &r) && r.left <= 0 && r.top <= 0 &&
+               r.right >= GetSystemMetrics(SM_CXSCREEN) && r.bottom >= GetSystemMetrics(SM_CYSCREEN);
     });
 }
 

@@ -62,6 +62,14 @@ HWND VisibleWindow(DWORD pid, const char* className, const char* caption = nullp
     return windows.empty() ? nullptr : windows.front();
 }
 
+// The window of a class once it is up and has the keyboard (keys typed before that reach
+// no one).
+HWND WaitForKeyboard(DWORD pid, const char* className) {
+    HWND w = WaitForWindow(pid, className);
+    if (!w || !WaitFor([&] { return GetForegroundWindow() == w; })) return nullptr;
+    return w;
+}
+
 bool WaitGone(DWORD pid, const char* className) {
     return WaitFor([&] { return VisibleWindow(pid, className) == nullptr; });
 }
@@ -125,7 +133,7 @@ public:
     // Requests a fixed region capture and waits for its overlay.
     HWND Open() {
         Request(5);
-        return WaitForWindow(Pid(), "PixmoorRegionForm");
+        return WaitForKeyboard(Pid(), "PixmoorRegionForm");
     }
 };
 
@@ -154,7 +162,7 @@ TEST(FixedRegion, ClickStoresTheFramedBlockAndSpaceChangesTheSizeOnce) {
     MoveInSteps(400, 330);
     SaveScreenshot("region-overlay");
     TypeKey(VK_SPACE);
-    HWND dialog = WaitForWindow(session.Pid(), "PixmoorRegionSizeForm");
+    HWND dialog = WaitForKeyboard(session.Pid(), "PixmoorRegionSizeForm");
     ASSERT_NE(dialog, nullptr) << SaveScreenshot("region-no-dialog");
     HWND combo = Child(dialog, "ComboBox", 0);
     HWND widthField = Child(dialog, "Edit", 0);
@@ -212,11 +220,14 @@ TEST(FixedRegion, CancelsAndAZeroSizeLeaveNothingBehind) {
     RegionSession session("0", "50");
     session.Start();
 
-    ASSERT_NE(session.Open(), nullptr);
+    HWND overlay = session.Open();
+    ASSERT_NE(overlay, nullptr);
+    auto overlayHasKeyboard = [&] { return WaitFor([&] { return GetForegroundWindow() == overlay; }); };
     MoveInSteps(200, 200);
     TypeKey(VK_RETURN);
     HWND box = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(session.Pid())) != nullptr; })) << SaveScreenshot("region-zero");
+    ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(session.Pid())) != nullptr && GetForegroundWindow() == box; }))
+        << SaveScreenshot("region-zero");
     EXPECT_NE(DialogText(box).find("0 x 50"), std::string::npos) << DialogText(box);
     SaveScreenshot("region-zero-size");
     TypeKey(VK_RETURN);
@@ -224,16 +235,18 @@ TEST(FixedRegion, CancelsAndAZeroSizeLeaveNothingBehind) {
     EXPECT_NE(VisibleWindow(session.Pid(), "PixmoorRegionForm"), nullptr);
 
     // Space, Esc: still zero.
+    ASSERT_TRUE(overlayHasKeyboard());
     TypeKey(VK_SPACE);
-    HWND dialog = WaitForWindow(session.Pid(), "PixmoorRegionSizeForm");
+    HWND dialog = WaitForKeyboard(session.Pid(), "PixmoorRegionSizeForm");
     ASSERT_NE(dialog, nullptr);
     TypeKey(VK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(dialog); }));
     HeldClick(220, 210);
-    ASSERT_TRUE(WaitFor([&] { return FindMessageBox(session.Pid()) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(session.Pid())) != nullptr && GetForegroundWindow() == box; }));
     TypeKey(VK_RETURN);
     ASSERT_TRUE(WaitFor([&] { return FindMessageBox(session.Pid()) == nullptr; }));
 
+    ASSERT_TRUE(overlayHasKeyboard());
     TypeKey(VK_ESCAPE);
     EXPECT_TRUE(WaitGone(session.Pid(), "PixmoorRegionForm"));
 
@@ -262,7 +275,7 @@ public:
     PickerSession() : CaptureSession(CaptureOptions{.output = 2, .format = 2}) {}
     HWND Open() {
         Request(7);
-        return WaitForWindow(Pid(), "PixmoorPickerForm");
+        return WaitForKeyboard(Pid(), "PixmoorPickerForm");
     }
     // Clicks at (x, y) in the open picker and waits for the colour dialog.
     HWND PickAt(int x, int y) {
@@ -339,7 +352,7 @@ TEST(Picker, AgainKeepsTheOriginalAndEveryWayOutClosesBothWindows) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(FieldText(Child(dialog, "Edit", 5)), std::to_string(first));
     HeldClickOn(ChildByText(dialog, "Button", "Again"));
-    ASSERT_NE(WaitForWindow(session.Pid(), "PixmoorPickerForm"), nullptr) << SaveScreenshot("picker-again");
+    ASSERT_NE(WaitForKeyboard(session.Pid(), "PixmoorPickerForm"), nullptr) << SaveScreenshot("picker-again");
     EXPECT_EQ(VisibleWindow(session.Pid(), "PixmoorPickAskForm"), nullptr);
     MoveInSteps(330, 260);
     TypeKey(VK_RETURN);  // Enter picks like a click
