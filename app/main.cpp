@@ -18,7 +18,11 @@
 #include "effects/border.h"
 #include "settings/project_dir.h"
 #include "ui/shell.h"
+#include "app/icons.h"
 #include "output/ask_form.h"
+#include "output/office.h"
+#include "output/output_images.h"
+#include "settings/options_dialog.h"
 #include "settings/settings.h"
 #include "ui/application.h"
 #include "update/check_update_form.h"
@@ -47,6 +51,7 @@ std::string FirstArgument() {
 struct ProgramForms {
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TAsk> ask;
+    std::unique_ptr<TConfig> config;
     std::unique_ptr<TAboutForm> about;
     std::unique_ptr<TCloseAskForm> closeAsk;
 
@@ -69,15 +74,31 @@ struct ProgramForms {
             form->SetTrayMenuAttached(true);
             form->HotkeysEnabled = hotkeys;
         };
-        // The settings into AppSettings and the main window; a malformed value is reported
-        // and start-up goes on with what was read before it.
-        ui::Guarded([] { LoadSettings(); });
+        // The options dialog third: its creation loads the settings into AppSettings and the
+        // main window (a malformed value is reported and start-up goes on).
+        // Word and PowerPoint are offered only where they are installed.
+        const bool word = !FindWordPath().empty();
+        const bool powerPoint = !FindPowerPointPath().empty();
+        main->PopupMenu4->Find("ToWord1")->Visible = word;
+        main->PopupMenu4->Find("ToPowerPoint1")->Visible = powerPoint;
+        TConfigArgs options{.owner = main->Handle(), .outputImages = OutputImageList(), .wordButton = word,
+                            .powerPointButton = powerPoint, .editBorder = &main->EditBorder,
+                            .editWatermark = &main->EditWatermark};
+        for (int i = 0; i < kToolIconCount; ++i) options.toolIcons.push_back(ToolIcon(i));
+        config = std::make_unique<TConfig>(options);
+        main->OptionsDialog = config.get();
+        main->RunOptionsDialog = [this] { config->Execute(); };
         about = std::make_unique<TAboutForm>(main->Handle(), false);
         closeAsk = std::make_unique<TCloseAskForm>(main->Handle());
     }
     ~ProgramForms() {
         closeAsk.reset();
         about.reset();
+        if (main) {
+            main->RunOptionsDialog = nullptr;
+            main->OptionsDialog = nullptr;
+        }
+        config.reset();
         ask.reset();
         main.reset();
     }

@@ -229,11 +229,17 @@ void TMainForm::ShowOptions() {
     Hide();
     SetTrayMenuAttached(false);
     RemoveHotkeys();
+    // Given back however the dialog ends, a setting that fails to load while it opens included.
+    struct Restore {
+        TMainForm& form;
+        ~Restore() {
+            form.LoadHotkeys();
+            form.SetTrayMenuAttached(true);
+            form.Show();
+            form.HotkeysEnabled = true;
+        }
+    } restore{*this};
     RunOptionsDialog();
-    LoadHotkeys();
-    SetTrayMenuAttached(true);
-    Show();
-    HotkeysEnabled = true;
 }
 
 void TMainForm::Exit1Click() {

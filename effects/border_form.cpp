@@ -126,7 +126,7 @@ TBorderForm::TBorderForm(HWND owner) {
 
     // Track bars tell their parent of every move.
     OnMessage(WM_HSCROLL, [](WPARAM, LPARAM lp) -> LRESULT {
-        ui::TrackBar::HandleScroll(lp);
+        ui::TrackBar::Reflect(lp);
         return 0;
     });
     FormCreate();

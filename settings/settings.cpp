@@ -21,12 +21,7 @@ IMainWindowView* MainWindowView = nullptr;
 class TWinSettingsSystem : public ISettingsSystem {
 public:
     bool DirectoryExists(const std::string& path) const override { return ::DirectoryExists(path); }
-    std::string DefaultImageFolder() const override {
-        // The shell may hand the documents folder back with a trailing backslash.
-        std::string documents = GetSpecialFolder(CSIDL_PERSONAL);
-        while (!documents.empty() && documents.back() == '\\') documents.pop_back();
-        return documents + "\\Valdrem\\Pixmoor";
-    }
+    std::string DefaultImageFolder() const override { return ::DefaultImageFolder(); }
     std::string SetImageDir(const std::string& path) override {
         TheProjectDir().SetImageDir(path);
         return TheProjectDir().ImageDir;
@@ -55,6 +50,17 @@ void WithSettingsFiles(F&& operation) {
 }  // namespace
 
 void SetMainWindowView(IMainWindowView* view) { MainWindowView = view; }
+
+void ShowToolbarLayout(const TToolbarLayout& bars) {
+    if (MainWindowView) MainWindowView->ApplyToolbarLayout(bars);
+}
+
+std::string DefaultImageFolder() {
+    // The shell may hand the documents folder back with a trailing backslash.
+    std::string documents = GetSpecialFolder(CSIDL_PERSONAL);
+    while (!documents.empty() && documents.back() == '\\') documents.pop_back();
+    return documents + "\\Valdrem\\Pixmoor";
+}
 
 void RefreshImageFolder() {
     WithSettingsFiles([](TSettingsIO& io) { io.RefreshImageFolder(); });

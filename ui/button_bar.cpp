@@ -1,5 +1,7 @@
 #include "ui/button_bar.h"
 
+#include <cstdlib>
+
 #include "ui/handles.h"
 
 namespace ui {
@@ -32,7 +34,15 @@ void ButtonBar::Add(const BarButton& button) {
     c.tag = button.tag;
     c.rect = {0, 0, args_.buttonWidth, args_.buttonHeight};
     item->button = std::make_unique<Button>(c);
-    item->button->OnClick = button.onClick;
+    const int tag = button.tag;
+    item->button->OnClick = [this, tag] {
+        if (args_.checkGroup) SetChecked(tag);
+        // A copy: the handler may reorder the bar's buttons under us.
+        std::function<void()> handler;
+        for (auto& it : items_)
+            if (it->def.tag == tag) handler = it->def.onClick;
+        if (handler) handler();
+    };
     SetWindowSubclass(item->button->Handle(), &ButtonBar::HoverProc, 1, reinterpret_cast<DWORD_PTR>(item.get()));
     items_.push_back(std::move(item));
     Layout();
@@ -51,6 +61,40 @@ HWND ButtonBar::ButtonHandle(int tag) const {
     for (const auto& item : items_)
         if (item->def.tag == tag) return item->button->Handle();
     return nullptr;
+}
+
+int ButtonBar::CheckedTag() const {
+    for (const auto& item : items_)
+        if (item->checked) return item->def.tag;
+    return -1;
+}
+
+void ButtonBar::SetChecked(int tag) {
+    for (auto& item : items_) {
+        const bool checked = item->def.tag == tag;
+        if (checked == item->checked) continue;
+        item->checked = checked;
+        InvalidateRect(item->button->Handle(), nullptr, FALSE);
+    }
+}
+
+void ButtonBar::SetOrder(const std::vector<int>& tags) {
+    std::vector<std::unique_ptr<Item>> ordered;
+    for (int tag : tags)
+        for (auto& item : items_)
+            if (item && item->def.tag == tag) {
+                item->visible = true;
+                ordered.push_back(std::move(item));
+            }
+    for (auto& item : items_)
+        if (item) {
+            item->visible = false;
+            ordered.push_back(std::move(item));
+        }
+    items_ = std::move(ordered);
+    for (auto& item : items_) item->button->SetVisible(item->visible);
+    Layout();
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void ButtonBar::Layout() {
@@ -79,7 +123,7 @@ void ButtonBar::DrawItem(const DRAWITEMSTRUCT& draw) {
     if (!item) return;
     HDC dc = draw.hDC;
     RECT r = draw.rcItem;
-    const bool down = (draw.itemState & ODS_SELECTED) != 0;
+    const bool down = (draw.itemState & ODS_SELECTED) != 0 || item->checked;
     BrushHandle fill(CreateSolidBrush(down ? kDownColor : item->hot ? kHotColor : kBarColor));
     FillRect(dc, &r, fill.Get());
     if (down || item->hot) {
@@ -91,11 +135,13 @@ void ButtonBar::DrawItem(const DRAWITEMSTRUCT& draw) {
         const int x = r.left + (r.right - r.left - args_.imageSize) / 2 + offset;
         ImageList_Draw(args_.images, item->def.image, dc, x, r.top + 2 + offset, ILD_TRANSPARENT);
     }
-    RECT text{r.left, r.top + args_.imageSize + 2 + offset, r.right, r.bottom};
-    SelectScope font(dc, DefaultFont());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    DrawTextA(dc, item->def.caption.c_str(), -1, &text, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    if (args_.showCaptions) {
+        RECT text{r.left, r.top + args_.imageSize + 2 + offset, r.right, r.bottom};
+        SelectScope font(dc, DefaultFont());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        DrawTextA(dc, item->def.caption.c_str(), -1, &text, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
     if (draw.itemState & ODS_FOCUS) {
         RECT focus = r;
         InflateRect(&focus, -2, -2);
@@ -105,6 +151,8 @@ void ButtonBar::DrawItem(const DRAWITEMSTRUCT& draw) {
 
 LRESULT CALLBACK ButtonBar::HoverProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
     auto* item = reinterpret_cast<Item*>(data);
+    if (auto* bar = dynamic_cast<ButtonBar*>(Window::FromHandle(GetParent(hwnd))))
+        if (bar->HandleDrag(*item, hwnd, msg, wp, lp)) return 0;
     if (msg == WM_MOUSEMOVE && !item->hot) {
         item->hot = true;
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
@@ -115,6 +163,51 @@ LRESULT CALLBACK ButtonBar::HoverProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
         InvalidateRect(hwnd, nullptr, FALSE);
     }
     return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+bool ButtonBar::HandleDrag(Item& item, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!args_.dragButtons) return false;
+    POINT at;
+    GetCursorPos(&at);
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+            item.armed = true;
+            item.pressedAt = at;
+            return false;  // the button takes the press (and the mouse capture) as usual
+        case WM_MOUSEMOVE:
+            if (item.armed && !item.dragging && (wp & MK_LBUTTON) &&
+                (std::abs(at.x - item.pressedAt.x) > GetSystemMetrics(SM_CXDRAG) ||
+                 std::abs(at.y - item.pressedAt.y) > GetSystemMetrics(SM_CYDRAG))) {
+                item.dragging = true;
+                SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
+                SetCapture(hwnd);
+            }
+            if (!item.dragging) return false;
+            SetCursor(LoadCursor(nullptr, !CanDrop || CanDrop(at) ? IDC_SIZEALL : IDC_NO));
+            return true;
+        case WM_LBUTTONUP: {
+            item.armed = false;
+            if (!item.dragging) return false;
+            item.dragging = false;
+            ReleaseCapture();  // the button forgets its press without a click
+            InvalidateRect(hwnd, nullptr, FALSE);
+            if (OnDragDrop && (!CanDrop || CanDrop(at))) OnDragDrop(item.def.tag, at);
+            return true;
+        }
+        case WM_CAPTURECHANGED:
+            // Another window took the mouse: the drag ends without a drop.
+            if (item.dragging && reinterpret_cast<HWND>(lp) != hwnd) item.dragging = item.armed = false;
+            return false;
+        case WM_KEYDOWN:
+            if (item.dragging && wp == VK_ESCAPE) {
+                item.dragging = item.armed = false;
+                ReleaseCapture();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
 }
 
 LRESULT ButtonBar::WndProc(UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,7 +1,9 @@
 #pragma once
 // ButtonBar: a flat, white tool bar of buttons with a caption under an image-list picture.
 // Each button is a real child window (an owner-drawn push button carrying its caption), so
-// keyboard focus, accessibility and automation see ordinary buttons.
+// keyboard focus, accessibility and automation see ordinary buttons. A bar can make its
+// buttons a group of check buttons (a click presses one, releasing the others), and can let
+// them be dragged: a press and a move past the system's drag threshold.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -30,6 +32,9 @@ struct ButtonBarArgs {
     int buttonHeight = 52;
     HIMAGELIST images = nullptr;  // not owned
     int imageSize = 32;
+    bool checkGroup = false;       // buttons stay pressed; one at a time
+    bool showCaptions = true;
+    bool dragButtons = false;      // buttons can be dragged (OnDragDrop reports where)
 };
 
 class ButtonBar : public CustomControl {
@@ -43,6 +48,16 @@ public:
     void SetButtonVisible(int tag, bool visible);
     HWND ButtonHandle(int tag) const;
 
+    // The pressed button of a check group; -1 for none.
+    int CheckedTag() const;
+    void SetChecked(int tag);  // -1 releases every button
+    // Shows the buttons with these tags in this order and hides the rest.
+    void SetOrder(const std::vector<int>& tags);
+    // A dragged button let go at a screen point (wherever that is).
+    std::function<void(int tag, POINT screen)> OnDragDrop;
+    // Whether a drag may end at a screen point (decides the pointer's shape); null: anywhere.
+    std::function<bool(POINT screen)> CanDrop;
+
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void OnPaint(HDC dc, const RECT& client) override;
@@ -53,11 +68,17 @@ private:
         std::unique_ptr<Button> button;
         bool visible = true;
         bool hot = false;
+        bool checked = false;
+        bool armed = false;     // pressed, not yet dragged
+        bool dragging = false;
+        POINT pressedAt{};      // screen
     };
     void Layout();
     void DrawItem(const DRAWITEMSTRUCT& draw);
     Item* ItemOf(HWND button);
     static LRESULT CALLBACK HoverProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    // Drag handling of a button's mouse messages; true when the message was used up.
+    bool HandleDrag(Item& item, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
     ButtonBarArgs args_;
     std::vector<std::unique_ptr<Item>> items_;

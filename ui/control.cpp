@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include <commctrl.h>
+
 #include "ui/application.h"
 
 namespace ui {
@@ -90,6 +92,13 @@ bool RadioButton::OnCommand(WORD code) {
 }
 
 Label::Label(const CreateArgs& args) { CreateControl("STATIC", args, 0); }
+
+ProgressBar::ProgressBar(const CreateArgs& args, bool marquee) {
+    CreateControl(PROGRESS_CLASSA, args, marquee ? PBS_MARQUEE : 0);
+}
+void ProgressBar::SetMarquee(bool running, UINT intervalMs) {
+    SendMessageA(hwnd_, PBM_SETMARQUEE, running ? TRUE : FALSE, static_cast<LPARAM>(intervalMs));
+}
 
 Edit::Edit(const CreateArgs& args) {
     CreateControl("EDIT", args, ES_AUTOHSCROLL | WS_TABSTOP);

@@ -82,6 +82,13 @@ public:
     explicit Label(const CreateArgs& args);  // style SS_LEFT by default; pass SS_CENTER etc.
 };
 
+// A progress bar; the marquee kind runs a block to and fro while the length is unknown.
+class ProgressBar : public Control {
+public:
+    explicit ProgressBar(const CreateArgs& args, bool marquee = false);
+    void SetMarquee(bool running, UINT intervalMs = 30);
+};
+
 class Edit : public Control {
 public:
     explicit Edit(const CreateArgs& args);

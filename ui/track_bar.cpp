@@ -8,11 +8,15 @@
 
 namespace ui {
 
-TrackBar::TrackBar(const CreateArgs& args, int min, int max) : min_(min), max_(max), last_(min) {
-    CreateControl(TRACKBAR_CLASSA, args, TBS_HORZ | TBS_NOTICKS | WS_TABSTOP);
+TrackBar::TrackBar(const CreateArgs& args, int min, int max, int tickEvery, int lineSize)
+    : min_(min), max_(max), last_(min) {
+    CreateControl(TRACKBAR_CLASSA, args,
+                  TBS_HORZ | WS_TABSTOP | (tickEvery > 0 ? TBS_AUTOTICKS | TBS_BOTTOM : TBS_NOTICKS));
     SendMessageA(hwnd_, TBM_SETRANGEMIN, FALSE, min);
     SendMessageA(hwnd_, TBM_SETRANGEMAX, TRUE, max);
-    SendMessageA(hwnd_, TBM_SETPAGESIZE, 0, 1);
+    if (tickEvery > 0) SendMessageA(hwnd_, TBM_SETTICFREQ, tickEvery, 0);
+    SendMessageA(hwnd_, TBM_SETLINESIZE, 0, lineSize);
+    SendMessageA(hwnd_, TBM_SETPAGESIZE, 0, tickEvery > 0 ? tickEvery : lineSize);
 }
 
 int TrackBar::Position() const { return static_cast<int>(SendMessageA(hwnd_, TBM_GETPOS, 0, 0)); }
@@ -22,7 +26,7 @@ void TrackBar::SetPosition(int position) {
     SendMessageA(hwnd_, TBM_SETPOS, TRUE, last_);
 }
 
-bool TrackBar::HandleScroll(LPARAM lp) {
+bool TrackBar::Reflect(LPARAM lp) {
     auto* bar = dynamic_cast<TrackBar*>(Control::FromHandle(reinterpret_cast<HWND>(lp)));
     if (!bar) return false;
     // A drag reports every step and then its end: only a real move counts.

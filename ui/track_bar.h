@@ -1,7 +1,7 @@
 #pragma once
-// TrackBar (a horizontal slider without ticks) and UpDown (the arrow pair that steps a number
-// box). A track bar reports its moves to its parent as WM_HSCROLL: the parent form passes
-// them on with TrackBar::HandleScroll.
+// TrackBar (a horizontal slider) and UpDown (the arrow pair that steps a number box). A track
+// bar reports its moves to its parent as WM_HSCROLL: the parent passes them on with
+// TrackBar::Reflect.
 #include <windows.h>
 
 #include <functional>
@@ -12,7 +12,8 @@ namespace ui {
 
 class TrackBar : public Control {
 public:
-    TrackBar(const CreateArgs& args, int min, int max);
+    // tickEvery 0: no ticks; otherwise a tick (and a page step) every tickEvery.
+    TrackBar(const CreateArgs& args, int min, int max, int tickEvery = 0, int lineSize = 1);
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Position() const;
@@ -21,9 +22,9 @@ public:
     // Raised when the user moves the thumb (mouse or keys).
     std::function<void()> OnChange;
 
-    // For a parent's WM_HSCROLL/WM_VSCROLL: raises OnChange of the track bar that sent it;
-    // false when the sender is no TrackBar.
-    static bool HandleScroll(LPARAM lp);
+    // For a parent's WM_HSCROLL/WM_VSCROLL: raises OnChange of the track bar that sent it
+    // when its position changed; false when the sender is no TrackBar.
+    static bool Reflect(LPARAM lp);
 
 private:
     int min_;

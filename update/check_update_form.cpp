@@ -1,15 +1,7 @@
 #include "update/check_update_form.h"
 
-#include <commctrl.h>
-
 #include "update/check_update_result_form.h"
 #include "update/update_address.h"
-
-namespace {
-
-constexpr COLORREF kPanel = RGB(232, 232, 232);
-
-}  // namespace
 
 TCheckUpdateForm::TCheckUpdateForm(HWND owner) {
     const SIZE frame = ui::skin::SkinFrame::WindowSizeFor(0, 0);
@@ -21,14 +13,14 @@ TCheckUpdateForm::TCheckUpdateForm(HWND owner) {
     args.clientHeight = kHeight - frame.cy;
     args.owner = owner;
     CreateWindowFrom(args);
-    frame_.Attach(*this, kPanel);
+    frame_.Attach(*this, kUpdatePanel);
     CenterOn(nullptr);
     fadeMs = ui::skin::kFadeMs;
 
     const int w = kWidth - frame.cx;
     const int h = kHeight - frame.cy;
-    progressBar_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, 24, (h - 18) / 2,
-                                   w - 48, 18, hwnd_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ProgressBar1 = std::make_unique<ui::ProgressBar>(
+        ui::CreateArgs{.parent = hwnd_, .rect = {24, (h - 18) / 2, w - 24, (h - 18) / 2 + 18}}, true);
     poll_.OnTimer = [this] { PollTimer(); };
 }
 
@@ -39,11 +31,11 @@ void TCheckUpdateForm::Start() {
     checking_ = true;
     startedAt_ = GetTickCount();
     thread_->Start();
-    SendMessageA(progressBar_, PBM_SETMARQUEE, TRUE, 30);
+    ProgressBar1->SetMarquee(true);
     poll_.SetEnabled(true);
     ShowModal();
     poll_.SetEnabled(false);
-    SendMessageA(progressBar_, PBM_SETMARQUEE, FALSE, 0);
+    ProgressBar1->SetMarquee(false);
     // A worker still running has been given up: it keeps its own state and ends by itself.
     thread_.reset();
 }

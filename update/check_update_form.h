@@ -2,10 +2,11 @@
 // TCheckUpdateForm: the progress window "Checking for New Updates". Start runs one update
 // check: the worker downloads the page while this window shows a marquee bar modally; the
 // completion handler then shows the result window or the error box and closes this window.
-// A check that has not ended after kCheckBoundMs counts as failed: the worker is left to wind
-// down on its own and the program goes on.
+// A check that has not ended after kCheckBoundMs counts as failed: its download is aborted,
+// the worker winds down on its own and the program goes on.
 #include <memory>
 
+#include "ui/control.h"
 #include "ui/form.h"
 #include "ui/skin.h"
 #include "ui/timer.h"
@@ -35,6 +36,6 @@ private:
     ui::Timer poll_{50};
     DWORD startedAt_ = 0;
     bool checking_ = false;
-    HWND progressBar_ = nullptr;
+    std::unique_ptr<ui::ProgressBar> ProgressBar1;
     ui::skin::SkinFrame frame_;
 };

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "settings/product.h"
-#include "ui/shell.h"
 #include "ui/handles.h"
+#include "ui/shell.h"
 #include "update/core/version_page.h"
 #include "update/update_address.h"
 
 namespace {
 
-constexpr COLORREF kPanel = RGB(232, 232, 232);
 // The dialog's design: outside size, and the rows in client coordinates.
 constexpr int kWidth = 420;
 constexpr int kHeight = 222;
@@ -58,7 +57,7 @@ TCheckUpdateResultForm::TCheckUpdateResultForm(HWND owner) {
     args.clientHeight = kHeight - frame.cy;
     args.owner = owner;
     CreateWindowFrom(args);
-    frame_.Attach(*this, kPanel);
+    frame_.Attach(*this, kUpdatePanel);
     CenterOn(nullptr);
     dialogNavigation = true;
     fadeMs = ui::skin::kFadeMs;

@@ -10,6 +10,9 @@
 #include "ui/link_label.h"
 #include "ui/skin.h"
 
+// The light grey panel of both update-check windows.
+inline constexpr COLORREF kUpdatePanel = RGB(232, 232, 232);
+
 class TCheckUpdateResultForm : public ui::Form {
 public:
     explicit TCheckUpdateResultForm(HWND owner);

@@ -31,7 +31,7 @@ struct CheckUpdateJob {
 
 namespace {
 
-// Follows the download: keeps its binding for Abandon, and stops it once the caller has gone
+// Follows the download: keeps its binding, so that the owner giving up can abort it, and stops it once the caller has gone
 // or the page grows past any size the product page could have.
 class AbortingCallback final : public IBindStatusCallback {
 public:

@@ -217,6 +217,10 @@ TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
     PressKeys({VK_ESCAPE});
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(editor) || !IsWindowVisible(editor); }));
     EXPECT_EQ(session.Folder().ReadText("frame.ini"), original);
+    // ...and the border stays off, as the file says.
+    session.Request(0);
+    ASSERT_TRUE(session.WaitImage("1.bmp"));
+    EXPECT_EQ(LoadImageFile(session.ImagePath("1.bmp")).Width(), GetSystemMetrics(SM_CXSCREEN));
 
     // Again: the stored values come back; one step up on the background's up-down, "Add
     // Border" on, then OK writes every key.
@@ -258,6 +262,6 @@ TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
 
     // The border is now on for captures.
     session.Request(0);
-    ASSERT_TRUE(session.WaitImage("1.bmp"));
-    EXPECT_EQ(LoadImageFile(session.ImagePath("1.bmp")).Width(), GetSystemMetrics(SM_CXSCREEN) + 10);
+    ASSERT_TRUE(session.WaitImage("2.bmp"));
+    EXPECT_EQ(LoadImageFile(session.ImagePath("2.bmp")).Width(), GetSystemMetrics(SM_CXSCREEN) + 10);
 }

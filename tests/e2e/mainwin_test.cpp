@@ -154,8 +154,9 @@ TEST(MainWindow, OutputMenuWritesTheChoices) {
     PressKeys({VK_RETURN});
     EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "OutPut") == "3"; }));
 
-    Choose(s.Pid(), kIdOutput + 8);
-    EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "OutPut") == "8"; }));
+    // (Word and PowerPoint are hidden where they are not installed.)
+    Choose(s.Pid(), kIdOutput + 6);
+    EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "OutPut") == "6"; }));
 
     // "Capture Mouse Cursor" toggles and writes all three option keys each time.
     Choose(s.Pid(), kIdCaptureMouse);

@@ -287,6 +287,13 @@ TEST(UpdateCheck, EveryFailureEndsWithTheNoticeBox) {
     std::vector<HWND> tray = WindowsOfProcess(s.Pid(), ui::kTrayWindowClass, nullptr, false);
     ASSERT_FALSE(tray.empty());
     PostMessageA(tray.front(), ui::kTrayCallbackMessage, 1, WM_RBUTTONUP);
+    // The marquee runs.
+    HWND bar = FindWindowExA(progress, nullptr, "msctls_progress32", nullptr);
+    ASSERT_NE(bar, nullptr);
+    RECT barRect;
+    GetWindowRect(bar, &barRect);
+    const gfx::Bitmap24 before = GrabRect(barRect);
+    EXPECT_TRUE(WaitFor([&] { return CountDifferentPixels(before, GrabRect(barRect), 40) > 0; }, 3000));
     Pause(1000);
     EXPECT_TRUE(WindowsOfProcess(s.Pid(), "#32768").empty());
     DWORD_PTR answer = 0;
