@@ -1,5 +1,8 @@
 #include "capture/pick_ask_form.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "capture/core/color_notation.h"
 #include "ui/clipboard.h"
 #include "ui/handles.h"
@@ -68,16 +71,17 @@ TPickAskForm::TPickAskForm(HWND owner, HCURSOR pickerCursor) {
         return DefWindowProcA(hwnd_, WM_SETCURSOR, wp, lp);
     });
 
-    const char* components[] = {"Red:", "Green:", "Blue:"};
-    std::unique_ptr<ui::UpDown>* updowns[] = {&UpDown1, &UpDown2, &UpDown3};
+    const char* componentNames[] = {"Red:", "Green:", "Blue:"};
+    std::unique_ptr<ui::NumberEdit>* components[] = {&Edit1, &Edit2, &Edit3};
     for (int i = 0; i < 3; ++i) {
         const int y = 98 + i * 30;
-        caption({kRightColumn, y + 3, kRightColumn + 46, y + 21}, components[i]);
-        *updowns[i] = std::make_unique<ui::UpDown>(
-            ui::CreateArgs{.parent = hwnd_, .rect = {kRightColumn + 50, y, kRightColumn + 93, y + 22}, .style = WS_GROUP,
-                           .id = 201 + 2 * i, .font = font},
+        caption({kRightColumn, y + 3, kRightColumn + 46, y + 21}, componentNames[i]);
+        *components[i] = std::make_unique<ui::NumberEdit>(
+            ui::CreateArgs{.parent = hwnd_, .rect = {kRightColumn + 50, y, kRightColumn + 110, y + 22}, .style = WS_GROUP,
+                           .id = 201 + i, .font = font},
             0, 255);
-        (*updowns[i])->OnChange() = [this] { ComponentsChange(); };
+        SendMessageA((*components[i])->Handle(), EM_LIMITTEXT, 3, 0);
+        (*components[i])->OnChange = [this] { ComponentsChange(); };
     }
 
     const char* notations[] = {"Hex:", "RGB:", "Dec:"};
@@ -124,9 +128,9 @@ void TPickAskForm::ApplyColor(gfx::Color c, From from) {
     Panel5->SetColor(c);
     settingFields_ = true;
     if (from != From::Components) {
-        UpDown1->SetPosition(gfx::RedOf(c));
-        UpDown2->SetPosition(gfx::GreenOf(c));
-        UpDown3->SetPosition(gfx::BlueOf(c));
+        Edit1->SetNumber(gfx::RedOf(c));
+        Edit2->SetNumber(gfx::GreenOf(c));
+        Edit3->SetNumber(gfx::BlueOf(c));
     }
     Edit4->SetText(capture::HexText(c));
     Edit5->SetText(capture::RgbText(c));
@@ -136,7 +140,9 @@ void TPickAskForm::ApplyColor(gfx::Color c, From from) {
 
 void TPickAskForm::ComponentsChange() {
     if (settingFields_) return;
-    ApplyColor(gfx::MakeColor(UpDown1->Position(), UpDown2->Position(), UpDown3->Position()), From::Components);
+    // Digits only, at most three: a component over 255 counts as 255, an emptied one as 0.
+    auto component = [](const ui::Edit& field) { return std::min(255, std::atoi(field.Text().c_str())); };
+    ApplyColor(gfx::MakeColor(component(*Edit1), component(*Edit2), component(*Edit3)), From::Components);
 }
 
 void TPickAskForm::CopyClick(ui::Edit& field) {

@@ -8,8 +8,8 @@
 #include "ui/color_swatch.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/input_controls.h"
 #include "ui/skin.h"
-#include "ui/up_down.h"
 
 // A swatch whose click is reported rather than opening the colour dialog.
 class TClickSwatch : public ui::ColorSwatch {
@@ -34,9 +34,9 @@ public:
     std::unique_ptr<THSVBox> HSVBox1;
     std::unique_ptr<TClickSwatch> Panel4;  // "Original"
     std::unique_ptr<TClickSwatch> Panel5;  // "New"
-    std::unique_ptr<ui::UpDown> UpDown1;   // red, with Edit1
-    std::unique_ptr<ui::UpDown> UpDown2;   // green, with Edit2
-    std::unique_ptr<ui::UpDown> UpDown3;   // blue, with Edit3
+    std::unique_ptr<ui::NumberEdit> Edit1; // red, with its up-down
+    std::unique_ptr<ui::NumberEdit> Edit2; // green
+    std::unique_ptr<ui::NumberEdit> Edit3; // blue
     std::unique_ptr<ui::Edit> Edit4;       // Hex
     std::unique_ptr<ui::Edit> Edit5;       // RGB
     std::unique_ptr<ui::Edit> Edit6;       // Dec

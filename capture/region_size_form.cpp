@@ -1,5 +1,7 @@
 #include "capture/region_size_form.h"
 
+#include <cstdlib>
+
 #include "ui/handles.h"
 
 namespace {
@@ -41,13 +43,15 @@ TRegionSizeForm::TRegionSizeForm(HWND owner, capture::RegionSize original) {
         capture::RegionPresets());
 
     caption({12, 82, 100, 100}, "New Size:");
-    UpDown1 = std::make_unique<ui::UpDown>(
-        ui::CreateArgs{.parent = hwnd_, .rect = {110, 78, 152, 100}, .style = WS_GROUP, .id = 102, .font = font}, 0,
+    Edit1 = std::make_unique<ui::NumberEdit>(
+        ui::CreateArgs{.parent = hwnd_, .rect = {110, 78, 169, 100}, .style = WS_GROUP, .id = 102, .font = font}, 0,
         capture::kRegionSideMax);
     caption({173, 82, 183, 100}, "x");
-    UpDown2 = std::make_unique<ui::UpDown>(
-        ui::CreateArgs{.parent = hwnd_, .rect = {185, 78, 227, 100}, .style = WS_GROUP, .id = 104, .font = font}, 0,
+    Edit2 = std::make_unique<ui::NumberEdit>(
+        ui::CreateArgs{.parent = hwnd_, .rect = {185, 78, 244, 100}, .style = WS_GROUP, .id = 104, .font = font}, 0,
         capture::kRegionSideMax);
+    for (ui::NumberEdit* field : {Edit1.get(), Edit2.get()})
+        SendMessageA(field->Handle(), EM_LIMITTEXT, 4, 0);  // 9999 at most
 
     Button1 = std::make_unique<ui::Button>(ui::CreateArgs{.parent = hwnd_,
                                                           .rect = {kClientWidth - 164, 114, kClientWidth - 88, 139},
@@ -62,19 +66,22 @@ TRegionSizeForm::TRegionSizeForm(HWND owner, capture::RegionSize original) {
                                                           .font = font});
 
     settingFields_ = true;
-    UpDown1->SetPosition(original.width);
-    UpDown2->SetPosition(original.height);
+    Edit1->SetNumber(original.width);
+    Edit2->SetNumber(original.height);
     settingFields_ = false;
     ComboBox1->SetItemIndex(0);
 
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    UpDown1->OnChange() = [this] { Edit1Change(); };
-    UpDown2->OnChange() = [this] { Edit1Change(); };
+    Edit1->OnChange = [this] { Edit1Change(); };
+    Edit2->OnChange = [this] { Edit1Change(); };
     Button1->OnClick = [this] { SetModalResult(ui::ModalResult::Ok); };
     Button2->OnClick = [this] { SetModalResult(ui::ModalResult::Cancel); };
 }
 
-capture::RegionSize TRegionSizeForm::NewSize() const { return {UpDown1->Position(), UpDown2->Position()}; }
+capture::RegionSize TRegionSizeForm::NewSize() const {
+    // Digits only, at most four of them; an emptied field counts as 0.
+    return {std::atoi(Edit1->Text().c_str()), std::atoi(Edit2->Text().c_str())};
+}
 
 void TRegionSizeForm::ComboBox1Change() {
     const int index = ComboBox1->ItemIndex();
@@ -83,8 +90,8 @@ void TRegionSizeForm::ComboBox1Change() {
     if (!size) return;
     // Filling the fields must not clear the preset just chosen.
     settingFields_ = true;
-    UpDown1->SetPosition(size->width);
-    UpDown2->SetPosition(size->height);
+    Edit1->SetNumber(size->width);
+    Edit2->SetNumber(size->height);
     settingFields_ = false;
 }
 

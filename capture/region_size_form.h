@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "capture/core/region_size.h"
-#include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/input_controls.h"
 #include "ui/skin.h"
-#include "ui/up_down.h"
 
 class TRegionSizeForm : public ui::Form {
 public:
@@ -17,12 +16,12 @@ public:
     std::unique_ptr<ui::Label> Label3;        // original width
     std::unique_ptr<ui::Label> Label4;        // original height
     std::unique_ptr<ui::ComboBox> ComboBox1;  // presets
-    std::unique_ptr<ui::UpDown> UpDown1;      // new width, with Edit1
-    std::unique_ptr<ui::UpDown> UpDown2;      // new height, with Edit2
+    std::unique_ptr<ui::NumberEdit> Edit1;    // new width, with its up-down
+    std::unique_ptr<ui::NumberEdit> Edit2;    // new height, with its up-down
     std::unique_ptr<ui::Button> Button1;      // "OK"
     std::unique_ptr<ui::Button> Button2;      // "Cancel"
 
-    // The new size as the up-downs hold it.
+    // The new size as the fields hold it.
     capture::RegionSize NewSize() const;
 
 private:
