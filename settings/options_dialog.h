@@ -15,6 +15,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/handles.h"
+#include "ui/group_box.h"
 #include "ui/input_controls.h"
 #include "ui/page_control.h"
 

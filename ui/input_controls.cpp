@@ -6,8 +6,6 @@
 
 namespace ui {
 
-GroupBox::GroupBox(const CreateArgs& args) { CreateControl("BUTTON", args, BS_GROUPBOX); }
-
 ComboBox::ComboBox(const CreateArgs& args, const std::vector<std::string>& items) {
     // The height covers the dropped list; the closed box keeps the system's height.
     CreateArgs a = args;
@@ -44,39 +42,16 @@ NumberEdit::NumberEdit(const CreateArgs& args, int min, int max, int step, bool 
           if (digitsOnly) a.style |= ES_NUMBER;
           return a;
       }()) {
-    upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "",
-                              WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                              0, 0, 0, 0, args.parent, nullptr, Application::Get().Instance(), nullptr);
-    SendMessageA(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd_), 0);
-    SendMessageA(upDown_, UDM_SETRANGE32, min, max);
+    upDown_ = std::make_unique<UpDown>(args.parent, *this, min, max);
     UDACCEL accel{0, static_cast<UINT>(step)};
-    SendMessageA(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+    SendMessageA(upDown_->Handle(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
 void NumberEdit::SetNumber(int value) { SetText(std::to_string(value)); }
 
 void NumberEdit::SetVisible(bool visible) {
     Edit::SetVisible(visible);
-    ShowWindow(upDown_, visible ? SW_SHOW : SW_HIDE);
-}
-
-TrackBar::TrackBar(const CreateArgs& args, int min, int max, int tickEvery, int lineSize) {
-    CreateControl(TRACKBAR_CLASSA, args, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP);
-    SendMessageA(hwnd_, TBM_SETRANGEMIN, FALSE, min);
-    SendMessageA(hwnd_, TBM_SETRANGEMAX, FALSE, max);
-    SendMessageA(hwnd_, TBM_SETTICFREQ, tickEvery, 0);
-    SendMessageA(hwnd_, TBM_SETLINESIZE, 0, lineSize);
-    SendMessageA(hwnd_, TBM_SETPAGESIZE, 0, tickEvery);
-}
-
-int TrackBar::Position() const { return static_cast<int>(SendMessageA(hwnd_, TBM_GETPOS, 0, 0)); }
-void TrackBar::SetPosition(int position) { SendMessageA(hwnd_, TBM_SETPOS, TRUE, position); }
-
-bool TrackBar::Reflect(LPARAM lp) {
-    auto* bar = dynamic_cast<TrackBar*>(Control::FromHandle(reinterpret_cast<HWND>(lp)));
-    if (!bar || !bar->OnChange) return false;
-    bar->OnChange();
-    return true;
+    upDown_->SetVisible(visible);
 }
 
 }  // namespace ui

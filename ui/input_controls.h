@@ -1,7 +1,6 @@
 #pragma once
-// More thin wrappers around standard controls: group box, drop-down list, number field with
-// an up-down control, and track bar. A track bar reports through WM_HSCROLL to its parent,
-// which hands the message to TrackBar::Reflect (ui::Page does).
+// More thin wrappers around standard controls: a drop-down list, and a number field with its
+// up-down control.
 #include <windows.h>
 
 #include <functional>
@@ -10,13 +9,10 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/track_bar.h"
 
 namespace ui {
 
-class GroupBox : public Control {
-public:
-    explicit GroupBox(const CreateArgs& args);
-};
 
 // A drop-down list (no typing).
 class ComboBox : public Control {
@@ -35,22 +31,11 @@ class NumberEdit : public Edit {
 public:
     NumberEdit(const CreateArgs& args, int min, int max, int step = 1, bool digitsOnly = true);
     void SetNumber(int value);        // writes the text (OnChange runs)
-    HWND UpDown() const { return upDown_; }
     void SetVisible(bool visible);
 
 private:
-    HWND upDown_ = nullptr;
+    std::unique_ptr<UpDown> upDown_;
 };
 
-class TrackBar : public Control {
-public:
-    TrackBar(const CreateArgs& args, int min, int max, int tickEvery, int lineSize = 1);
-    int Position() const;
-    void SetPosition(int position);   // raises no OnChange
-    std::function<void()> OnChange;   // the user moved the thumb
-
-    // A parent's WM_HSCROLL / WM_VSCROLL: raises OnChange of the track bar that sent it.
-    static bool Reflect(LPARAM lp);
-};
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/page_control.h"
 
-#include "ui/input_controls.h"
+#include "ui/track_bar.h"
 
 namespace ui {
 namespace {
