@@ -1,5 +1,7 @@
 #include "app/capture_controller.h"
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "capture/capture_tools.h"
 #include "output/ask_form.h"
@@ -8,13 +10,31 @@
 
 namespace {
 
-// Hides a form that is showing and adds its rectangle to `hidden`.
-void HideShowing(ui::Form* form, RECT& hidden) {
+// True when the middle of `r` shows `w` (or one of its children), not a window above it.
+bool OnTop(HWND w, const RECT& r) {
+    const HWND at = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return at && (at == w || IsChild(w, at));
+}
+
+// Hides a form that is showing, at once (a fade would be in the picture or keep the user
+// waiting), and records where it was and what it looked like.
+void HideShowing(ui::Form* form, RECT& hidden, std::vector<HiddenShot>& shots) {
     if (!form || !form->Visible()) return;
     RECT r;
     GetWindowRect(form->Handle(), &r);
     UnionRect(&hidden, &hidden, &r);
-    form->Hide();
+    shots.push_back(HiddenShot{r, GrabRect(r)});
+    // A window with a taskbar button loses it as it hides; the taskbar redraws on its own
+    // time, so it is watched like the area the window leaves.
+    const HWND w = form->Handle();
+    const LONG_PTR exStyle = GetWindowLongPtrA(w, GWL_EXSTYLE);
+    const bool hasButton = !(exStyle & WS_EX_TOOLWINDOW) && (!GetWindow(w, GW_OWNER) || (exStyle & WS_EX_APPWINDOW));
+    const HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
+    RECT bar;
+    if (hasButton && taskbar && IsWindowVisible(taskbar) && GetWindowRect(taskbar, &bar) && OnTop(taskbar, bar) &&
+        std::none_of(shots.begin(), shots.end(), [&](const HiddenShot& s) { return EqualRect(&s.rect, &bar); }))
+        shots.push_back(HiddenShot{bar, GrabRect(bar)});
+    form->HideAtOnce();
 }
 
 }  // namespace
@@ -51,6 +71,7 @@ void CaptureController::StartCapture(int mode) {
                                   .DelayMs = AppSettings.CaptureDelay,
                                   .ShowToolbar = AppSettings.ShowToolsBar};
     hidden_ = RECT{};
+    hiddenShots_.clear();
     sequence_.Start(mode, options);
 }
 
@@ -63,8 +84,12 @@ void CaptureController::OnHookPaint() {
     if (running_) running_->OnHookPaint();
 }
 
-void CaptureController::HidePreview() { HideShowing(AskForm, hidden_); }
-void CaptureController::HideToolbar() { HideShowing(&window_, hidden_); }
+void CaptureController::HidePreview() { HideShowing(AskForm, hidden_, hiddenShots_); }
+void CaptureController::HideToolbar() {
+    HideShowing(&window_, hidden_, hiddenShots_);
+    // Published at the start: a front-end may keep the request going for long.
+    window_.PublishState();
+}
 void CaptureController::ShowToolbar() { window_.Show(); }
 void CaptureController::SetHotkeysEnabled(bool enabled) { window_.HotkeysEnabled = enabled; }
 void CaptureController::SetTrayMenuAttached(bool attached) { window_.SetTrayMenuAttached(attached); }
@@ -77,7 +102,8 @@ void CaptureController::Wait(int ms) {
 
 gfx::Bitmap24 CaptureController::Copy(int mode) {
     // The windows just hidden must not be in the picture.
-    WaitForRepaintBeneath(hidden_);
+    WaitForRepaintBeneath(hidden_, hiddenShots_);
+    hiddenShots_.clear();
     gfx::Bitmap24 bitmap;
     int originX = 0, originY = 0;
     if (mode == 0) {

@@ -8,9 +8,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/core/capture_sequence.h"
 #include "app/window_pick.h"
+#include "capture/capture_tools.h"
 #include "capture/front_end.h"
 #include "output/deliver.h"
 
@@ -80,6 +82,7 @@ private:
     ICaptureFrontEnd* running_ = nullptr;  // the front-end of the running request
     HWND pickedWindow_ = nullptr;
     RECT hidden_{};  // what the request hid, to wait for its repaint before a copy
+    std::vector<HiddenShot> hiddenShots_;
 };
 
 // The front-ends of the program, given to the controller once at start-up.

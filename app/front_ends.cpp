@@ -5,8 +5,12 @@
 #include "app/capture_controller.h"
 #include "capture/region_front_ends.h"
 #include "capture/scroll_capture.h"
+#include "capture/selection_front_end.h"
 
 void RegisterFrontEnds(CaptureController& controller) {
+    auto selection = std::make_shared<TSelectionFrontEnd>();
+    controller.SetFrontEnd(3, selection);
+    controller.SetFrontEnd(4, selection);
     controller.SetFrontEnd(5, std::make_shared<TRegionFrontEnd>());
     controller.SetFrontEnd(6, std::make_shared<TScrollCapture>());
     controller.SetFrontEnd(7, std::make_shared<TPickerFrontEnd>());

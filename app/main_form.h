@@ -26,6 +26,8 @@ public:
 
     // Hotkeys start captures only while this is set.
     bool HotkeysEnabled = true;
+    // Publishes the last capture request (a window property, for diagnostics).
+    void PublishState();
 
     // --- window state
     bool ExitRequested = false;
@@ -102,7 +104,6 @@ private:
     void CreateMenus();
     void UpdateServiceItems();
     void FitToToolBar();
-    void PublishState();
     static RECT TrayRect();
 };
 

@@ -30,6 +30,11 @@ gfx::Bitmap24 GrabScreen() {
     return ui::CopyFromDc(screen.Get(), 0, 0, r.right, r.bottom);
 }
 
+gfx::Bitmap24 GrabRect(const RECT& r) {
+    ui::WindowDc screen(nullptr);
+    return ui::CopyFromDc(screen.Get(), r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 gfx::Bitmap24 GrabWindow(HWND window, RECT& rect) {
     rect = RECT{};
     GetWindowRect(window, &rect);
@@ -41,8 +46,10 @@ void DrawCursor(gfx::Bitmap24& bitmap, int originX, int originY) {
     if (bitmap.IsEmpty()) return;
     CURSORINFO info{};
     info.cbSize = sizeof info;
-    if (!GetCursorInfo(&info) || !info.hCursor) return;
-    HCURSOR cursor = info.hCursor;
+    if (!GetCursorInfo(&info) || !(info.flags & CURSOR_SHOWING)) return;
+    // A showing cursor without a handle is one this process cannot see (Wine, another
+    // program's window that has not set its cursor yet): the arrow stands in for it.
+    HCURSOR cursor = info.hCursor ? info.hCursor : LoadCursor(nullptr, IDC_ARROW);
     ICONINFO icon{};
     if (!GetIconInfo(cursor, &icon)) {
         // Some systems (Wine) keep a cursor's image in the process that loaded it, so the
@@ -53,11 +60,23 @@ void DrawCursor(gfx::Bitmap24& bitmap, int originX, int originY) {
     // GetIconInfo hands out copies of the cursor's bitmaps: they are ours to free.
     ui::BitmapHandle mask(icon.hbmMask);
     ui::BitmapHandle color(icon.hbmColor);
-    ui::DibSection canvas(bitmap);
-    DrawIconEx(canvas.Dc(), info.ptScreenPos.x - static_cast<int>(icon.xHotspot) - originX,
-               info.ptScreenPos.y - static_cast<int>(icon.yHotspot) - originY, cursor, 0, 0, 0, nullptr,
+    // Only the cursor's square goes through GDI: a full-screen picture is not copied twice
+    // for a few hundred pixels.
+    int width = 0, height = 0;
+    if (BITMAP bm{}; GetObject(icon.hbmMask, sizeof bm, &bm)) {
+        width = bm.bmWidth;
+        height = color ? bm.bmHeight : bm.bmHeight / 2;  // a monochrome cursor stacks two masks
+    }
+    const gfx::Rect square = gfx::Rect::FromSize(info.ptScreenPos.x - static_cast<int>(icon.xHotspot) - originX,
+                                                 info.ptScreenPos.y - static_cast<int>(icon.yHotspot) - originY,
+                                                 width, height)
+                                 .Intersect(bitmap.Bounds());
+    if (square.IsEmpty()) return;
+    ui::DibSection canvas(bitmap.Crop(square));
+    DrawIconEx(canvas.Dc(), info.ptScreenPos.x - static_cast<int>(icon.xHotspot) - originX - square.left,
+               info.ptScreenPos.y - static_cast<int>(icon.yHotspot) - originY - square.top, cursor, 0, 0, 0, nullptr,
                DI_NORMAL);
-    canvas.CopyTo(bitmap);
+    bitmap.CopyFrom(canvas.ToBitmap(), gfx::Rect{0, 0, square.Width(), square.Height()}, square.left, square.top);
 }
 
 void PlayShutterSound() { PlaySoundA("Camera.wav", nullptr, SND_FILENAME | SND_ASYNC); }
@@ -83,7 +102,7 @@ BOOL CALLBACK CollectBeneath(HWND w, LPARAM lp) {
 
 }  // namespace
 
-void WaitForRepaintBeneath(const RECT& area, DWORD timeoutMs) {
+void WaitForRepaintBeneath(const RECT& area, const std::vector<HiddenShot>& shots, DWORD timeoutMs) {
     if (IsRectEmpty(&area)) return;
     BeneathSearch search{area, GetCurrentProcessId(), {}};
     EnumWindows(&CollectBeneath, reinterpret_cast<LPARAM>(&search));
@@ -109,7 +128,18 @@ void WaitForRepaintBeneath(const RECT& area, DWORD timeoutMs) {
         SendMessageTimeoutA(pending, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs - elapsed, &ignored);
         ui::Application::Get().ProcessMessages();
     }
-    // What was painted reaches the screen's surface a moment later.
-    GdiFlush();
-    WaitProcessing(40);
+    // What was painted reaches the screen's surface a moment later: wait until the area no
+    // longer shows the hidden windows' own pixels and holds still, within the same bound.
+    std::vector<gfx::Bitmap24> previous(shots.size());
+    for (;;) {
+        bool settled = true;
+        for (size_t i = 0; i < shots.size(); ++i) {
+            gfx::Bitmap24 now = GrabRect(shots[i].rect);
+            if (now == shots[i].pixels || !(now == previous[i])) settled = false;
+            previous[i] = std::move(now);
+        }
+        if (settled || GetTickCount() - start >= timeoutMs) break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+        ui::Application::Get().ProcessMessages();
+    }
 }

@@ -2,6 +2,8 @@
 // Capture helpers shared by the capture controller and the capture front-ends.
 #include <windows.h>
 
+#include <vector>
+
 #include "gfx/bitmap24.h"
 
 // Waits `ms` milliseconds while dispatching window messages (at least once; with 0 until the
@@ -11,6 +13,8 @@ void WaitProcessing(DWORD ms);
 RECT ScreenRect();
 // A copy of the whole primary screen.
 gfx::Bitmap24 GrabScreen();
+// A copy of a rectangle of the screen (screen coordinates).
+gfx::Bitmap24 GrabRect(const RECT& r);
 // A copy of a window's whole surface (frame and title bar included), as large as its window
 // rectangle, which is returned in `rect` (screen coordinates).
 gfx::Bitmap24 GrabWindow(HWND window, RECT& rect);
@@ -22,4 +26,11 @@ void PlayShutterSound();
 // After the program hid its own windows from `area` (screen coordinates): waits, at most
 // `timeoutMs`, until the windows beneath have repainted it, so a screen copy does not show
 // what was hidden. Other programs repaint asynchronously; a hung one only costs the timeout.
-void WaitForRepaintBeneath(const RECT& area, DWORD timeoutMs = 500);
+// With `shots` (each hidden window's place and pixels, taken before hiding) it also waits
+// until the screen no longer shows them and holds still: painting reaches the screen a
+// moment after the windows beneath have done it.
+struct HiddenShot {
+    RECT rect;
+    gfx::Bitmap24 pixels;
+};
+void WaitForRepaintBeneath(const RECT& area, const std::vector<HiddenShot>& shots = {}, DWORD timeoutMs = 500);

@@ -8,6 +8,9 @@ target_compile_options(gtest_main PRIVATE -w)
 
 # Static runtime: the two files run on a clean Windows with nothing else installed.
 set(STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
+# SSE2 (every processor Windows 8 and later runs on has it): the pixel loops vectorise, and
+# floating point rounds as in the native build, so renderers give the same pixels on both.
+add_compile_options(-msse2 -mfpmath=sse)
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800 NOMINMAX
                         WIN32_LEAN_AND_MEAN STRICT)
 
@@ -64,7 +67,7 @@ set(FIXTURE_TARGETS "")
 foreach(src ${FIXTURE_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} WIN32 ${src})
-  target_link_libraries(${name} PRIVATE user32 gdi32 comctl32 ole32 oleaut32 uuid)
+  target_link_libraries(${name} PRIVATE user32 gdi32 comctl32 ole32 oleaut32 uuid windowscodecs psapi)
   target_link_options(${name} PRIVATE ${STATIC_RUNTIME})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
   list(APPEND FIXTURE_TARGETS ${name})

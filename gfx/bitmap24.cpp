@@ -5,13 +5,28 @@
 
 namespace gfx {
 
+std::size_t CheckedPictureBytes(long long width, long long height) {
+    width = std::max(0LL, width);
+    height = std::max(0LL, height);
+    // Each factor is checked first, so the product below cannot overflow.
+    if (width > kMaxPictureBytes || height > kMaxPictureBytes) throw PictureTooLarge(width, height);
+    const long long stride = ((width * 3) + 3) & ~3LL;
+    if (height != 0 && stride > kMaxPictureBytes / height) throw PictureTooLarge(width, height);
+    return static_cast<std::size_t>(stride * height);
+}
+
 Bitmap24::Bitmap24(int width, int height) { Resize(width, height); }
 
 void Bitmap24::Resize(int width, int height) {
+    const std::size_t bytes = CheckedPictureBytes(width, height);
+    try {
+        data_.assign(bytes, 0);
+    } catch (const std::bad_alloc&) {
+        throw PictureTooLarge(width, height);
+    }
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     stride_ = StrideFor(width_);
-    data_.assign(static_cast<std::size_t>(stride_) * height_, 0);
 }
 
 Color Bitmap24::GetPixel(int x, int y) const {

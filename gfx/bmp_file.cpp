@@ -50,39 +50,58 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap24& bitmap) {
     return out;
 }
 
-Bitmap24 DecodeBmp(const std::vector<std::uint8_t>& in) {
+namespace {
+
+// Where and how a BMP file keeps its pixels, checked against the file's size.
+struct Layout {
+    std::uint32_t offset;
+    std::int32_t width, height;
+    bool topDown;
+    std::size_t bytesPerPixel, srcStride;
+};
+
+Layout ReadLayout(const std::vector<std::uint8_t>& in, std::uint64_t fileSize) {
     if (in.size() < kFileHeaderSize + kInfoHeaderSize || in[0] != 'B' || in[1] != 'M')
         throw BmpError("not a BMP file");
-    const std::uint32_t offset = Get32(in, 10);
+    Layout l{};
+    l.offset = Get32(in, 10);
     const std::uint32_t headerSize = Get32(in, 14);
     if (headerSize < kInfoHeaderSize) throw BmpError("unsupported BMP header");
-    const auto width = static_cast<std::int32_t>(Get32(in, 18));
+    l.width = static_cast<std::int32_t>(Get32(in, 18));
     const auto rawHeight = static_cast<std::int32_t>(Get32(in, 22));
     const std::uint32_t bits = Get16(in, 28);
     const std::uint32_t compression = Get32(in, 30);
     if (bits != 24 && bits != 32) throw BmpError("unsupported BMP depth");
     // BI_RGB, or BI_BITFIELDS with the standard 32-bit layout.
     if (compression != 0 && !(compression == 3 && bits == 32)) throw BmpError("compressed BMP");
-    if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || width > 65535)
+    if (l.width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || l.width > 65535)
         throw BmpError("bad BMP size");
-    const bool topDown = rawHeight < 0;
-    const std::int32_t height = topDown ? -rawHeight : rawHeight;
-    if (height > 65535) throw BmpError("bad BMP size");
-    const std::size_t bytesPerPixel = bits / 8;
-    const std::size_t srcStride = ((static_cast<std::size_t>(width) * bytesPerPixel) + 3) & ~std::size_t{3};
-    if (offset > in.size() || (in.size() - offset) / srcStride < static_cast<std::size_t>(height))
+    l.topDown = rawHeight < 0;
+    l.height = l.topDown ? -rawHeight : rawHeight;
+    if (l.height > 65535) throw BmpError("bad BMP size");
+    l.bytesPerPixel = bits / 8;
+    l.srcStride = ((static_cast<std::size_t>(l.width) * l.bytesPerPixel) + 3) & ~std::size_t{3};
+    if (l.offset > fileSize || (fileSize - l.offset) / l.srcStride < static_cast<std::uint64_t>(l.height))
         throw BmpError("truncated BMP file");
+    return l;
+}
 
-    Bitmap24 out(width, height);
-    for (int y = 0; y < height; ++y) {
-        const int srcRow = topDown ? y : height - 1 - y;
-        const std::uint8_t* s = in.data() + offset + static_cast<std::size_t>(srcRow) * srcStride;
-        std::uint8_t* d = out.Row(y);
-        for (int x = 0; x < width; ++x, s += bytesPerPixel, d += 3) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-        }
+void ConvertRow(const Layout& l, const std::uint8_t* s, std::uint8_t* d) {
+    for (int x = 0; x < l.width; ++x, s += l.bytesPerPixel, d += 3) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+    }
+}
+
+}  // namespace
+
+Bitmap24 DecodeBmp(const std::vector<std::uint8_t>& in) {
+    const Layout l = ReadLayout(in, in.size());
+    Bitmap24 out(l.width, l.height);
+    for (int y = 0; y < l.height; ++y) {
+        const int srcRow = l.topDown ? y : l.height - 1 - y;
+        ConvertRow(l, in.data() + l.offset + static_cast<std::size_t>(srcRow) * l.srcStride, out.Row(y));
     }
     return out;
 }
@@ -108,11 +127,25 @@ void WriteBmpFile(const std::string& path, const Bitmap24& bitmap) {
     }
 }
 
+// Row by row, so a tall picture is in memory once, not also as the file's bytes.
 Bitmap24 ReadBmpFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
     if (!f) throw BmpError("Cannot open file " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    return DecodeBmp(bytes);
+    const auto fileSize = static_cast<std::uint64_t>(f.tellg());
+    std::vector<std::uint8_t> head(kFileHeaderSize + kInfoHeaderSize);
+    f.seekg(0);
+    if (!f.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+        throw BmpError("not a BMP file");
+    const Layout l = ReadLayout(head, fileSize);
+    Bitmap24 out(l.width, l.height);
+    std::vector<std::uint8_t> row(l.srcStride);
+    f.seekg(static_cast<std::streamoff>(l.offset));
+    for (int y = 0; y < l.height; ++y) {
+        if (!f.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(row.size())))
+            throw BmpError("truncated BMP file");
+        ConvertRow(l, row.data(), out.Row(l.topDown ? y : l.height - 1 - y));
+    }
+    return out;
 }
 
 }  // namespace gfx

@@ -45,9 +45,10 @@ void CopyUnscaled(Bitmap24& dst, const Rect& area, const Bitmap24& src, int left
 void DrawZoomed(Bitmap24& dst, const Rect& clip, const ZoomSource& source, double zoom, double left, double top) {
     if (source.IsEmpty() || zoom <= 0) return;
     const Bitmap24& full = source.Picture();
-    const Rect imageArea{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                         static_cast<int>(std::ceil(left + full.Width() * zoom)),
-                         static_cast<int>(std::ceil(top + full.Height() * zoom))};
+    // Kept within int range whatever the zoom: the view only ever needs its own part.
+    auto edge = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    const Rect imageArea{edge(std::floor(left)), edge(std::floor(top)), edge(std::ceil(left + full.Width() * zoom)),
+                         edge(std::ceil(top + full.Height() * zoom))};
     const Rect area = clip.Intersect(dst.Bounds()).Intersect(imageArea);
     if (area.IsEmpty()) return;
     if (zoom == 1.0 && left == std::floor(left) && top == std::floor(top)) {
@@ -61,22 +62,25 @@ void DrawZoomed(Bitmap24& dst, const Rect& clip, const ZoomSource& source, doubl
     const double sx = static_cast<double>(src.Width()) / full.Width();
     const double sy = static_cast<double>(src.Height()) / full.Height();
 
-    // Per-column source positions in 16.16 fixed point, clamped to the picture's edges.
+    // Per-column source positions in 16.16 fixed point (64-bit: pictures may be taller or wider
+    // than 32767 pixels), clamped to the picture's edges.
     const int w = area.Width();
     std::vector<int> x0(static_cast<size_t>(w)), x1(static_cast<size_t>(w)), fx(static_cast<size_t>(w));
     for (int i = 0; i < w; ++i) {
         const double u = std::clamp(((area.left + i + 0.5 - left) / zoom) * sx - 0.5, 0.0, src.Width() - 1.0);
-        const int fixed = static_cast<int>(u * 65536.0);
-        x0[i] = (fixed >> 16) * 3;
-        x1[i] = std::min((fixed >> 16) + 1, src.Width() - 1) * 3;
-        fx[i] = (fixed & 0xFFFF) >> 8;  // 0..255
+        const long long fixed = static_cast<long long>(u * 65536.0);
+        const int whole = static_cast<int>(fixed >> 16);
+        x0[i] = whole * 3;
+        x1[i] = std::min(whole + 1, src.Width() - 1) * 3;
+        fx[i] = static_cast<int>((fixed & 0xFFFF) >> 8);  // 0..255
     }
     for (int y = area.top; y < area.bottom; ++y) {
         const double v = std::clamp(((y + 0.5 - top) / zoom) * sy - 0.5, 0.0, src.Height() - 1.0);
-        const int fixed = static_cast<int>(v * 65536.0);
-        const std::uint8_t* r0 = src.Row(fixed >> 16);
-        const std::uint8_t* r1 = src.Row(std::min((fixed >> 16) + 1, src.Height() - 1));
-        const int fy = (fixed & 0xFFFF) >> 8;
+        const long long fixed = static_cast<long long>(v * 65536.0);
+        const int whole = static_cast<int>(fixed >> 16);
+        const std::uint8_t* r0 = src.Row(whole);
+        const std::uint8_t* r1 = src.Row(std::min(whole + 1, src.Height() - 1));
+        const int fy = static_cast<int>((fixed & 0xFFFF) >> 8);
         std::uint8_t* out = dst.Row(y) + area.left * 3;
         for (int i = 0; i < w; ++i) {
             const int a = x0[i], b = x1[i], f = fx[i];

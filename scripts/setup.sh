@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian 12 machine; a no-op when all is there.
 set -euo pipefail
 
-packages=(cmake make g++ googletest g++-mingw-w64-i686 mingw-w64-i686-dev
+packages=(cmake make g++ googletest g++-mingw-w64-i686 mingw-w64-i686-dev zlib1g-dev libz-mingw-w64-dev scrot
           wine wine32:i386 wine64 fonts-wine xvfb imagemagick x11-utils zip python3 sox ccache)
 
 missing=()

@@ -45,6 +45,8 @@ public:
 
     virtual void Show();
     virtual void Hide();
+    // Hides without the fade: a capture must neither wait for it nor catch it half faded.
+    void HideAtOnce() { ShowWindow(hwnd_, SW_HIDE); }
     bool Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
     void BringToFront();
     void CenterOn(HWND other);  // null: the primary screen's work area

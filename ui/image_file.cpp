@@ -3,9 +3,13 @@
 #include <windows.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "gfx/bmp_file.h"
+#include "gfx/png_writer.h"
+#include "ui/background_work.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -60,19 +64,23 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
     const UINT w = static_cast<UINT>(picture.Width());
     const UINT h = static_cast<UINT>(picture.Height());
     if (FAILED(frame->SetSize(w, h))) return false;
-    // The pixels live in a WIC bitmap so that GIF can be converted to a palette.
-    ComPtr<IWICBitmap> source;
-    if (FAILED(factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat24bppBGR, static_cast<UINT>(picture.Stride()),
-                                               static_cast<UINT>(picture.ByteSize()),
-                                               const_cast<BYTE*>(picture.Data()), source.Put())))
-        return false;
+    // A WIC bitmap holds a copy of the pixels: made only where a conversion needs one (a GIF's
+    // palette, an encoder wanting another layout), so a tall picture is not copied for nothing.
+    auto source = [&](ComPtr<IWICBitmap>& out) {
+        return SUCCEEDED(factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat24bppBGR,
+                                                         static_cast<UINT>(picture.Stride()),
+                                                         static_cast<UINT>(picture.ByteSize()),
+                                                         const_cast<BYTE*>(picture.Data()), out.Put()));
+    };
     if (format == gfx::ImageFormat::Gif) {
+        ComPtr<IWICBitmap> pixels;
+        if (!source(pixels)) return false;
         ComPtr<IWICPalette> palette;
         if (FAILED(factory->CreatePalette(palette.Put()))) return false;
-        if (FAILED(palette->InitializeFromBitmap(source.Get(), 256, FALSE))) return false;
+        if (FAILED(palette->InitializeFromBitmap(pixels.Get(), 256, FALSE))) return false;
         ComPtr<IWICFormatConverter> converter;
         if (FAILED(factory->CreateFormatConverter(converter.Put()))) return false;
-        if (FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone,
+        if (FAILED(converter->Initialize(pixels.Get(), GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone,
                                          palette.Get(), 0.0, WICBitmapPaletteTypeCustom)))
             return false;
         WICPixelFormatGUID pf = GUID_WICPixelFormat8bppIndexed;
@@ -84,7 +92,8 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
         if (FAILED(frame->SetPixelFormat(&pf))) return false;
         if (!IsEqualGUID(pf, GUID_WICPixelFormat24bppBGR)) {
             // The encoder wants another layout: let WIC convert.
-            if (FAILED(frame->WriteSource(source.Get(), nullptr))) return false;
+            ComPtr<IWICBitmap> pixels;
+            if (!source(pixels) || FAILED(frame->WriteSource(pixels.Get(), nullptr))) return false;
         } else if (FAILED(frame->WritePixels(h, static_cast<UINT>(picture.Stride()), static_cast<UINT>(picture.ByteSize()),
                                              const_cast<BYTE*>(picture.Data())))) {
             return false;
@@ -94,21 +103,42 @@ bool Encode(IWICImagingFactory* factory, IWICStream* stream, const gfx::Bitmap24
     return SUCCEEDED(encoder->Commit());
 }
 
+// Writes all of `bytes` to a new file at `path`; false when it cannot be created or filled.
+bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
+        file.Release();
+        return false;
+    }
+    DWORD done = 0;
+    return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
+}
+
 }  // namespace
 
 void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::ImageFormat format) {
-    ComScope com;
-    ComPtr<IWICImagingFactory> factory = Factory();
-    if (!factory || picture.IsEmpty()) throw FileCreateError(path);
+    if (picture.IsEmpty()) throw FileCreateError(path);
     // A temporary name in the same folder, so the final rename cannot cross volumes.
     const std::string temp = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
     bool written = false;
-    {
-        ComPtr<IWICStream> stream;
-        if (SUCCEEDED(factory->CreateStream(stream.Put())) &&
-            SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
-            written = Encode(factory.Get(), stream.Get(), picture, format);
-    }  // the stream closes the file here
+    if (format == gfx::ImageFormat::Png || format == gfx::ImageFormat::Bmp) {
+        // Our own encoders: much faster than the system's, and PNG compresses on several cores.
+        // Every encoder runs on a worker while this thread keeps answering its messages.
+        std::vector<std::uint8_t> bytes;
+        RunWhileDispatching([&] {
+            bytes = format == gfx::ImageFormat::Png ? gfx::EncodePng(picture) : gfx::EncodeBmp(picture);
+        });
+        written = WriteWholeFile(temp, bytes);
+    } else {
+        RunWhileDispatching([&] {
+            ComScope com;  // the worker's own apartment
+            ComPtr<IWICImagingFactory> factory = Factory();
+            ComPtr<IWICStream> stream;
+            if (factory && SUCCEEDED(factory->CreateStream(stream.Put())) &&
+                SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
+                written = Encode(factory.Get(), stream.Get(), picture, format);
+        });  // the stream closes the file as the worker ends
+    }
     if (written && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
     DeleteFileA(temp.c_str());
     throw FileCreateError(path);
@@ -136,11 +166,14 @@ gfx::Bitmap24 LoadImageFile(const std::string& path) {
         return {};
     UINT w = 0, h = 0;
     if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
-    std::vector<BYTE> bgra(static_cast<size_t>(w) * h * 4);
-    if (FAILED(converter->CopyPixels(nullptr, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
-    gfx::Bitmap24 out(static_cast<int>(w), static_cast<int>(h));
+    // The picture's size is checked before anything is allocated (PictureTooLarge); rows are
+    // converted one at a time, so no second picture-sized buffer is needed.
+    gfx::Bitmap24 out(static_cast<int>(std::min<UINT>(w, 0x7FFFFFFF)), static_cast<int>(std::min<UINT>(h, 0x7FFFFFFF)));
+    std::vector<BYTE> bgra(static_cast<size_t>(w) * 4);
     for (UINT y = 0; y < h; ++y) {
-        const BYTE* s = &bgra[static_cast<size_t>(y) * w * 4];
+        const WICRect row{0, static_cast<INT>(y), static_cast<INT>(w), 1};
+        if (FAILED(converter->CopyPixels(&row, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
+        const BYTE* s = bgra.data();
         std::uint8_t* d = out.Row(static_cast<int>(y));
         for (UINT x = 0; x < w; ++x) {
             d[3 * x] = s[4 * x];

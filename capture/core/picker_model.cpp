@@ -2,6 +2,7 @@
 
 #include "capture/core/magnifier.h"
 #include "capture/core/panel_dodge.h"
+#include "capture/core/selection_model.h"
 #include "gfx/invert_draw.h"
 
 namespace capture {
@@ -26,7 +27,7 @@ bool PickerModel::MouseMove(int x, int y) {
     panel_ = dodged;
     pointer_ = {x, y};
 
-    StretchNearest(screen_, SourceRect(x, y, zoom_), magnifier_, 0);
+    StretchSample(screen_, SourceRect(x, y, zoom_), magnifier_);
     if (markerZoom_ != zoom_) {
         marker_ = MarkerBoxFor(zoom_);
         markerZoom_ = zoom_;

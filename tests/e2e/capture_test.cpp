@@ -65,7 +65,7 @@ TEST(Capture, FullCaptureStoresNumberedFilesInEachFormat) {
         ASSERT_EQ(stored.Width(), screen.Width());
         ASSERT_EQ(stored.Height(), screen.Height());
         if (c.maxMeanDifference == 0.0)
-            EXPECT_EQ(CountDifferentPixels(stored, screen), 0);
+            EXPECT_EQ(CountDifferentPixels(stored, screen), 0) << DifferenceBox(stored, screen);
         else
             EXPECT_LT(MeanDifference(stored, screen), c.maxMeanDifference);
 

@@ -53,17 +53,36 @@ POINT CloseBox(HWND main) {
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
 
-// Waits until a capture front-end covers the screen and has the keyboard: keys typed before
-// that reach no one.
-bool WaitForOverlay(DWORD pid) {
-    return WaitFor([&] {
-        HWND w = GetForegroundWindow();
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        RECT r;
-        return owner == pid && GetWindowRect(w, &r) && r.left <= 0 && r.top <= 0 &&
-               r.right >= GetSystemMetrics(SM_CXSCREEN) && r.bottom >= GetSystemMetrics(SM_CYSCREEN);
-    });
+// The overlay a request opens: the selection overlay for modes 3 and 4, the fixed region
+// and the picker for 5 and 7; none for the others.
+const char* OverlayClassOf(int mode) {
+    switch (mode) {
+        case 3: case 4: return "TCaptureForm";
+        case 5: return "PixmoorRegionForm";
+        case 7: return "PixmoorPickerForm";
+        default: return nullptr;
+    }
+}
+
+// Waits until the mode's overlay is up and has the keyboard (keys typed before that reach no
+// one); null when it did not come.
+HWND WaitForOverlay(DWORD pid, int mode) {
+    HWND overlay = WaitForWindow(pid, OverlayClassOf(mode));
+    if (!overlay || !WaitFor([&] { return GetForegroundWindow() == overlay; })) return nullptr;
+    return overlay;
+}
+
+// Esc for what a request left open: an overlay takes it once it is up and has the keyboard;
+// a pick takes it at once.
+void EscapeRequest(DWORD pid, int mode) {
+    if (OverlayClassOf(mode)) {
+        HWND overlay = WaitForOverlay(pid, mode);
+        if (!overlay) return;
+        PressKeys({VK_ESCAPE});
+        WaitFor([&] { return !IsWindowVisible(overlay); });
+        return;
+    }
+    PressKeys({VK_ESCAPE});
 }
 
 // The program started and its toolbar up; captures are saved quietly (Auto Save, no sound).
@@ -102,8 +121,7 @@ TEST(MainWindow, ToolbarButtonsAndTrayItemsStartTheirCaptureMode) {
         s.ShowToolbar();
         start();
         EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == mode; })) << what << " " << mode;
-        if (mode == 5 || mode == 7) EXPECT_TRUE(WaitForOverlay(s.Pid())) << what << " " << mode;
-        PressKeys({VK_ESCAPE});
+        EscapeRequest(s.Pid(), mode);
         // Full and Active end by themselves, the toolbar back. A request that arrives while
         // another one runs is ignored, so the next one waits for that.
         if (mode < 2) EXPECT_TRUE(s.program.WaitMainWindowVisible()) << what << " " << mode;
@@ -120,7 +138,7 @@ TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
         s.ShowToolbar();
         Choose(s.Pid(), kIdTrayCapture + mode);
         ASSERT_TRUE(WaitFor([&] { return Hidden(s.main) && LastCaptureMode(s.main) == mode; }));
-        if (mode == 7) ASSERT_TRUE(WaitForOverlay(s.Pid()));
+        if (mode == 7) ASSERT_NE(WaitForOverlay(s.Pid(), mode), nullptr);
         TrayMouse(s.Pid(), WM_LBUTTONUP);
         Pause(1200);
         EXPECT_TRUE(Hidden(s.main)) << "mode " << mode;
@@ -129,7 +147,7 @@ TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
     // After another mode the click shows the toolbar again...
     Choose(s.Pid(), kIdTrayCapture + 3);
     ASSERT_TRUE(WaitFor([&] { return LastCaptureMode(s.main) == 3; }));
-    PressKeys({VK_ESCAPE});
+    EscapeRequest(s.Pid(), 3);
     if (!IsWindowVisible(s.main)) TrayMouse(s.Pid(), WM_LBUTTONUP);
     EXPECT_TRUE(s.program.WaitMainWindowVisible());
     // ...and a click while it shows closes it by the normal rules: the question comes.
@@ -354,6 +372,6 @@ TEST(MainWindow, ToolbarFollowsTheStoredLayout) {
         ASSERT_TRUE(program.WaitMainWindowVisible());
         ClickAt(ClientPoint(main, position * kButton + kButton / 2, kButton / 2));
         EXPECT_TRUE(WaitFor([&] { return LastCaptureMode(main) == mode; })) << "position " << position;
-        PressKeys({VK_ESCAPE});
+        EscapeRequest(program.Proc().Id(), mode);
     }
 }

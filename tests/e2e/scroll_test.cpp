@@ -65,7 +65,7 @@ public:
         sender_.Send([at] { Click(at.x, at.y); });
     }
     // What stops a running capture: a click, Esc.
-    void ClickAgain(POINT at) { sender_.Send([at] { Click(at.x, at.y); }); }
+    void ClickAgain(POINT at, bool right = false) { sender_.Send([at, right] { Click(at.x, at.y, right); }); }
     void PressEsc() { sender_.Send([] { KeyDown(VK_ESCAPE); Sleep(100); KeyUp(VK_ESCAPE); }); }
 
     std::string ScrollFile() { return session_.Folder().File("scrolltmp.bmp"); }
@@ -178,16 +178,19 @@ TEST(ScrollCapture, AListViewGivesItsHeaderOnceAndEveryRowOnce) {
         int run = 0;
         while (y < image.Height() && image.GetPixel(x, y) == c) ++y, ++run;
         if (runHeight < 0) runHeight = run;
-        if (y < image.Height() && row < 59) EXPECT_EQ(run, runHeight) << "row " << row << " is cut or repeated";
+        if (y < image.Height() && row < 59) {
+            EXPECT_EQ(run, runHeight) << "row " << row << " is cut or repeated";
+        }
         ++expected;
     }
     EXPECT_EQ(expected, 60) << "the list ends with its last row";
     EXPECT_TRUE(b.ToolbarBack());
 }
 
-TEST(ScrollCapture, ASecondClickOrEscStopsTheCaptureAndDeliversWhatItHas) {
-    for (bool byEsc : {false, true}) {
-        SCOPED_TRACE(byEsc ? "Esc" : "second click");
+TEST(ScrollCapture, ASecondClickARightClickOrEscStopsTheCaptureAndDeliversWhatItHas) {
+    enum class Stop { SecondClick, RightClick, Esc };
+    for (Stop stop : {Stop::SecondClick, Stop::RightClick, Stop::Esc}) {
+        SCOPED_TRACE(stop == Stop::Esc ? "Esc" : stop == Stop::RightClick ? "right click" : "second click");
         ScrollBench b;
         b.Start();
         Fixture f("wheel_window.exe", "120 80 360 300 20000", "PixmoorWheelFrame");
@@ -195,10 +198,10 @@ TEST(ScrollCapture, ASecondClickOrEscStopsTheCaptureAndDeliversWhatItHas) {
         b.Pick(f.ViewCentre());
         // Some steps in, stop.
         ASSERT_TRUE(WaitFor([&] { return gfx::BmpFileRows(b.ScrollFile()) > 600; }, 30000));
-        if (byEsc) {
+        if (stop == Stop::Esc) {
             b.PressEsc();
         } else {
-            b.ClickAgain(f.ViewCentre());
+            b.ClickAgain(f.ViewCentre(), stop == Stop::RightClick);
         }
         const gfx::Bitmap24 image = b.Result("1.bmp", 30000);
         ASSERT_FALSE(image.IsEmpty());

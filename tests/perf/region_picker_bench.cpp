@@ -39,7 +39,7 @@ void Report(const char* name, int w, int h, const std::function<void(int)>& step
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-34s %4dx%-4d median %7.3f ms   90th %7.3f ms\n", name, w, h, ms[ms.size() / 2],
+    std::printf("%-34s %4dx%-4d  median %.3f ms per move, 90th percentile %.3f ms\n", name, w, h, ms[ms.size() / 2],
                 ms[ms.size() * 9 / 10]);
 }
 

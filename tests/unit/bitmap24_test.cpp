@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "gfx/bitmap24.h"
 #include "gfx/bmp_file.h"
@@ -49,6 +52,10 @@ TEST(BmpFile, RoundTripKeepsEveryPixel) {
     for (int w : {1, 2, 3, 4, 5, 33}) {
         const Bitmap24 b = Gradient(w, 7);
         EXPECT_EQ(gfx::DecodeBmp(gfx::EncodeBmp(b)), b) << "width " << w;
+        const std::string path = testing::TempDir() + "round_trip.bmp";
+        gfx::WriteBmpFile(path, b);
+        EXPECT_EQ(gfx::ReadBmpFile(path), b) << "file, width " << w;
+        std::remove(path.c_str());
     }
 }
 
@@ -87,5 +94,34 @@ TEST(BmpFile, MalformedInputIsRejected) {
     auto hugeOffset = good; hugeOffset[10] = 0xFF; hugeOffset[11] = 0xFF; hugeOffset[12] = 0xFF;
     cases.push_back({"offset past the end", hugeOffset});
     auto zeroWidth = good; std::memset(&zeroWidth[18], 0, 4); cases.push_back({"zero width", zeroWidth});
-    for (const Case& c : cases) EXPECT_THROW(gfx::DecodeBmp(c.bytes), gfx::BmpError) << c.what;
+    const std::string path = testing::TempDir() + "malformed.bmp";
+    for (const Case& c : cases) {
+        EXPECT_THROW(gfx::DecodeBmp(c.bytes), gfx::BmpError) << c.what;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
+                                                    static_cast<std::streamsize>(c.bytes.size()));
+        EXPECT_THROW(gfx::ReadBmpFile(path), gfx::BmpError) << "file: " << c.what;
+    }
+    std::remove(path.c_str());
+}
+
+TEST(Bitmap24, SizesPastTheLimitAreRefusedBeforeAnythingIsAllocated) {
+    struct Case { const char* name; int w, h; };
+    const Case cases[] = {
+        {"stride times height wraps in 32 bits", 65536, 65536},
+        {"width times three overflows int", 0x7FFFFFFF, 1},
+        {"just over one GiB", 1 << 15, 1 << 14},
+    };
+    for (const Case& c : cases) {
+        Bitmap24 b(2, 2);
+        try {
+            b.Resize(c.w, c.h);
+            ADD_FAILURE() << c.name;
+        } catch (const gfx::PictureTooLarge& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The picture is too large (" + std::to_string(c.w) + " x " + std::to_string(c.h) + ")")
+                << c.name;
+        }
+        EXPECT_EQ(b.Width(), 2) << c.name << ": a refused resize keeps the picture";
+    }
+    EXPECT_NO_THROW(Bitmap24(1920, 20000));
 }

@@ -84,18 +84,9 @@ TEST(PickerModel, PanelJumpsAwayFromThePointerAndBack) {
     EXPECT_EQ(m.Panel(), gfx::Rect::FromSize(24, 24, 201, 369));
 }
 
-TEST(Magnifier, StretchFillsEveryPixelAndAZeroSourceIsBackground) {
-    gfx::Bitmap24 src(2, 1);
-    src.SetPixel(0, 0, gfx::MakeColor(10, 20, 30));
-    src.SetPixel(1, 0, gfx::MakeColor(40, 50, 60));
-    gfx::Bitmap24 dst(5, 2);
-    capture::StretchNearest(src, {0, 0, 2, 1}, dst, gfx::MakeColor(1, 1, 1));
-    const int left[] = {0, 0, 0, 1, 1};  // x * 2 / 5
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(dst.GetPixel(x, y), src.GetPixel(left[x], 0)) << x << "," << y;
-    capture::StretchNearest(src, {1, 0, 1, 0}, dst, gfx::MakeColor(1, 1, 1));
-    EXPECT_EQ(dst.GetPixel(4, 1), gfx::MakeColor(1, 1, 1));
+TEST(Magnifier, APixelOutsideItsPictureHasNoBox) {
     EXPECT_TRUE(capture::StretchedPixelBox(3, 3, 5, 5, 9, 9).IsEmpty());
+    EXPECT_EQ(capture::StretchedPixelBox(3, 3, 2, 0, 9, 9), (gfx::Rect{6, 0, 9, 3}));
 }
 
 }  // namespace

@@ -72,3 +72,26 @@ TEST(ZoomRender, ChessboardAlternatesCells) {
     EXPECT_EQ(b.GetPixel(8, 7), gfx::MakeColor(228, 228, 228));
     EXPECT_EQ(b.GetPixel(8, 8), gfx::MakeColor(255, 255, 255));
 }
+
+TEST(ZoomRender, TallPicturesSampleTheRightRowsFarPastThe16BitRange) {
+    // Each row's colour names its row, so a sampled colour shows which row was read.
+    const int height = 100000;
+    gfx::Bitmap24 tall(3, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 3; ++x) tall.SetPixel(x, y, gfx::MakeColor(y & 255, (y >> 8) & 255, (y >> 16) & 255));
+    const gfx::ZoomSource source(std::move(tall));
+    auto rowOf = [](gfx::Color c) { return static_cast<int>(gfx::RedOf(c) | (gfx::GreenOf(c) << 8) | (gfx::BlueOf(c) << 16)); };
+    struct Case { const char* name; double zoom; int viewRow; int expectedRow; };
+    const Case cases[] = {
+        {"1:1 near the end", 1.0, 0, 99990},
+        {"enlarged, past 32767 rows", 4.0, 2, 70000},
+        {"enlarged at the last row", 8.0, 7, 99999},
+    };
+    for (const Case& c : cases) {
+        gfx::Bitmap24 view(3, 10);
+        // Place the picture so the expected row's top lands on the view's first row.
+        const double top = -c.expectedRow * c.zoom;
+        gfx::DrawZoomed(view, view.Bounds(), source, c.zoom, 0.0, top);
+        EXPECT_EQ(rowOf(view.GetPixel(1, c.viewRow)), c.expectedRow + (c.zoom == 1.0 ? c.viewRow : 0)) << c.name;
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -476,6 +477,19 @@ gfx::Bitmap24 LoadImageFile(const std::string& path) {
     if (decoder) decoder->Release();
     factory->Release();
     return out;
+}
+
+std::string DifferenceBox(const gfx::Bitmap24& a, const gfx::Bitmap24& b) {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+        for (int x = 0; x < std::min(a.Width(), b.Width()); ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+                left = std::min(left, x), top = std::min(top, y);
+                right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0) return "";
+    return "differences within (" + std::to_string(left) + "," + std::to_string(top) + ")-(" + std::to_string(right) +
+           "," + std::to_string(bottom) + ")";
 }
 
 int CountDifferentPixels(const gfx::Bitmap24& a, const gfx::Bitmap24& b, int tolerance) {

@@ -168,6 +168,9 @@ gfx::Bitmap24 GrabRect(const RECT& r);
 gfx::Bitmap24 LoadImageFile(const std::string& path);
 // Counts pixels that differ by more than `tolerance` in any channel.
 int CountDifferentPixels(const gfx::Bitmap24& a, const gfx::Bitmap24& b, int tolerance = 0);
+// "differences within (left,top)-(right,bottom)", or "" when the pictures are equal: where to
+// look when a comparison fails.
+std::string DifferenceBox(const gfx::Bitmap24& a, const gfx::Bitmap24& b);
 
 // Saves a screenshot of the desktop as BMP under BuildDir()/e2e-shots/<name>.bmp; returns the path.
 std::string SaveScreenshot(const std::string& name);
