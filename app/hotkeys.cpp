@@ -1,12 +1,16 @@
 // Hotkeys: the hotkey table read from HotKey.ini and handed to the hook library, and the main
 // window's handling of the library's key and paint messages.
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "hooklib/binding/hook_library.h"
 #include "app/main_form.h"
 #include "settings/core/app_settings.h"
+#include "settings/core/print_screen_notice.h"
 #include "settings/core/strict_int.h"
 #include "settings/win_ini_store.h"
+#include "settings/product.h"
 #include "ui/application.h"
 
 namespace {
@@ -32,6 +36,27 @@ void ReadHotkeyTable(const IniStore& ini, THotkeyTable& table) {
 // the modifier presses still waiting in our input queue, so GetKeyState can miss them.
 bool KeyIsDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
+// The system's "Print Screen opens screen snipping" switch, or nothing when it is not set.
+std::optional<unsigned long> SnippingTakesPrintScreen() {
+    DWORD value = 0, size = sizeof value;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Control Panel\\Keyboard", "PrintScreenKeyForSnippingEnabled",
+                     RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS)
+        return value;
+    // Hand-made entries are sometimes strings.
+    char text[32] = {};
+    DWORD textSize = sizeof text;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Control Panel\\Keyboard", "PrintScreenKeyForSnippingEnabled",
+                     RRF_RT_REG_SZ, nullptr, text, &textSize) == ERROR_SUCCESS)
+        return std::strtoul(text, nullptr, 10);
+    return std::nullopt;
+}
+
+void TellIfPrintScreenIsTaken(HWND owner) {
+    WinIniStore config = WinIniStore::InDataDir("Config.ini");
+    if (!TakePrintScreenNotice(config, SnippingTakesPrintScreen(), AppSettings.Hotkeys)) return;
+    MessageBoxA(owner, PrintScreenNoticeText().c_str(), ProductTitle, MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 void TMainForm::LoadHotkeys() {
@@ -40,6 +65,7 @@ void TMainForm::LoadHotkeys() {
     // must not end the caller (the main window's creation).
     ui::Guarded([] { ReadHotkeyTable(WinIniStore::InDataDir("HotKey.ini"), AppSettings.Hotkeys); });
     hooklib::SetKeyList(AppSettings.Hotkeys.KeyCodes, AppSettings.Hotkeys.Masks, AppSettings.Hotkeys.Count);
+    ui::Guarded([this] { TellIfPrintScreenIsTaken(hwnd_); });
 }
 
 void TMainForm::RemoveHotkeys() { hooklib::RemoveKeyHook(HookLibrary); }

@@ -1,8 +1,6 @@
 #include "effects/border_form.h"
 
-#include <commctrl.h>
-
-#include <algorithm>
+#include <vector>
 
 #include "effects/core/border_render.h"
 #include "settings/core/strict_int.h"

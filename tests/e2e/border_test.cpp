@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/menu_ids.h"
+#include "settings/options_ids.h"
 #include "tests/e2e/capture_session.h"
 
 using namespace e2e;
@@ -67,11 +68,32 @@ SIZE ClientSize(HWND w) {
     return {r.right, r.bottom};
 }
 
+// A control anywhere below `parent` (the options dialog keeps its controls on pages).
+struct IdSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchId(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<IdSearch*>(lp);
+    if (GetDlgCtrlID(w) != s->id) return TRUE;
+    s->found = w;
+    return FALSE;
+}
+
+HWND ControlById(HWND parent, int id) {
+    IdSearch search{id, nullptr};
+    EnumChildWindows(parent, &MatchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool Faded(HWND w) { return !(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_LAYERED); }
+
 // The editor, open and done fading in.
 HWND OpenEditor(CaptureSession& s) {
     Choose(s.Pid(), kIdAutoBorder);
     HWND editor = WaitForWindow(s.Pid(), "TBorderForm");
-    if (editor) WaitFor([&] { return !(GetWindowLongA(editor, GWL_EXSTYLE) & WS_EX_LAYERED); });
+    if (editor) WaitFor([&] { return Faded(editor); });
     return editor;
 }
 
@@ -264,4 +286,36 @@ TEST(Border, EditorPreviewsLiveCancelKeepsTheFileAndOkWritesIt) {
     session.Request(0);
     ASSERT_TRUE(session.WaitImage("2.bmp"));
     EXPECT_EQ(LoadImageFile(session.ImagePath("2.bmp")).Width(), GetSystemMetrics(SM_CXSCREEN) + 10);
+}
+
+TEST(Border, OptionsSetButtonOpensTheEditorAndTheCheckBoxFollowsIt) {
+    CaptureSession session(CaptureOptions{.output = 2, .format = 0});
+    session.Start();
+    Choose(session.Pid(), kIdTrayOptions);
+    HWND options = WaitForWindow(session.Pid(), "TConfig");
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Faded(options); }));
+    // The output page: the third tab of the page control.
+    RECT tabs;
+    GetWindowRect(ControlById(options, kIdPageControl), &tabs);
+    ClickOn({tabs.left + 20, tabs.top + 2 + 2 * 100 + 50});
+    HWND set = ControlById(options, kIdSetBorder);
+    HWND autoBorder = ControlById(options, kIdAutoBorderBox);
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(autoBorder, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(set) != FALSE; })) << SaveScreenshot("border-options-page");
+    EXPECT_NE(SendMessageA(autoBorder, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    ClickOn(Centre(set));
+    HWND editor = WaitForWindow(session.Pid(), "TBorderForm");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Faded(editor); }));
+    ClickOn(Centre(ChildByCaption(editor, "Add Border")));
+    ClickOn(Centre(ChildByCaption(editor, "OK")));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(editor) || !IsWindowVisible(editor); }));
+    EXPECT_EQ(session.Folder().ReadIni("frame.ini", "Other", "Enabled"), "1");
+    EXPECT_TRUE(WaitFor([&] { return SendMessageA(autoBorder, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    SetForegroundWindow(options);
+    PressKeys({VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(options); }));
 }
