@@ -1,7 +1,9 @@
 // Full and Active capture into numbered files, and the outputs that need no window.
 #include <gtest/gtest.h>
 
+#include "app/menu_ids.h"
 #include "tests/e2e/capture_session.h"
+#include "ui/menu.h"
 
 using namespace e2e;
 
@@ -196,4 +198,26 @@ TEST(Capture, UnwritableImageFolderShowsTheErrorAndTheProgramGoesOn) {
         EXPECT_TRUE(session.Prog().WaitMainWindowVisible(5000));
     }
     EXPECT_EQ(GetFileAttributesA((folder + "1.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(Capture, NoRequestStartsWhileTheErrorBoxIsUp) {
+    const std::string folder = "Z:\\proc\\";
+    CaptureSession session(CaptureOptions{.output = 2, .showToolsBar = true, .imageDir = folder});
+    session.Start();
+    session.Request(0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(session.Pid())) != nullptr; }));
+    // The box's loop still dispatches: a hotkey and a tray item arrive while it is up.
+    session.Request(1);
+    std::vector<HWND> hosts = WindowsOfProcess(session.Pid(), ui::kMenuHostClass, nullptr, false);
+    ASSERT_FALSE(hosts.empty());
+    PostMessageA(hosts.front(), WM_COMMAND, kIdTrayCapture + 0, 0);
+    Pause(1500);
+    EXPECT_EQ(WindowsOfProcess(session.Pid(), "#32770").size(), 1u) << "a request ran behind the error box";
+    ASSERT_TRUE(ClickDialogButton(box, "OK"));
+    ASSERT_TRUE(WaitFor([&] { return FindMessageBox(session.Pid()) == nullptr; }));
+    EXPECT_TRUE(session.Prog().WaitMainWindowVisible(5000));
+    // Nothing was queued for later either.
+    Pause(1000);
+    EXPECT_EQ(FindMessageBox(session.Pid()), nullptr);
 }
