@@ -134,7 +134,8 @@ TEST(Watermark, CapturesCarryThePictureAndTextWhereTheSettingsPutThem) {
     CaptureSession s(CaptureOptions{.output = 2, .format = 2});
     const std::string picturePath = s.Folder().File("mark.png");
     ASSERT_TRUE(WritePng(picturePath, HalfTransparentPicture()));
-    // Once at the top-left corner, 10 pixels in; the text "I" above the picture.
+    // Once at the top-left corner, 10 pixels in; the text "I" above the picture. The stored
+    // face index is past the installed faces: the first face draws the text.
     WriteMark(s.Folder(), {{"Other", "WaterMark", "1"},
                            {"Position", "Position", "0"},
                            {"Position", "Single", "1"},
@@ -142,7 +143,7 @@ TEST(Watermark, CapturesCarryThePictureAndTextWhereTheSettingsPutThem) {
                            {"Position", "Y", "10"},
                            {"Text", "Enabled", "1"},
                            {"Text", "Text", "I"},
-                           {"Text", "FontName", "0"},
+                           {"Text", "FontName", "99999"},
                            {"Text", "FontSize", "28"},
                            {"Text", "FontStyle", "1"},
                            {"Text", "FontColor", std::to_string(0xFF0000)},
@@ -167,6 +168,7 @@ TEST(Watermark, CapturesCarryThePictureAndTextWhereTheSettingsPutThem) {
     EXPECT_EQ(red.bottom - red.top, 20);
     const RECT text = BoxOf(stored, StrongBlue);
     ASSERT_LT(text.left, text.right) << "no text in the capture";
+    EXPECT_EQ(FindMessageBox(s.Pid()), nullptr);
     EXPECT_GE(text.top, 10);
     EXPECT_LE(text.bottom, red.top);
     EXPECT_NEAR((text.left + text.right) / 2.0, 30.0, 4.0);  // centred on the picture
