@@ -36,7 +36,7 @@ TAboutForm::TAboutForm(HWND owner, bool splashMode) : SplashMode(splashMode) {
     customPaint = true;
     doubleBuffered = true;
     picture_.Reset(LoadSplashPicture());
-    CenterOnMainWindow(owner);
+    CenterOn(owner);
 
     // Transparent at first; the timers fade it in and out.
     SetOpacity(0);
@@ -50,15 +50,6 @@ TAboutForm::TAboutForm(HWND owner, bool splashMode) : SplashMode(splashMode) {
         sImage1MouseDown();
         return 0;
     });
-}
-
-void TAboutForm::CenterOnMainWindow(HWND owner) {
-    RECT area;
-    if (owner) GetWindowRect(owner, &area);
-    else SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    const int x = area.left + ((area.right - area.left) - kWidth) / 2;
-    const int y = area.top + ((area.bottom - area.top) - kHeight) / 2;
-    SetWindowPos(hwnd_, nullptr, std::max(0, x), std::max(0, y), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TAboutForm::SetOpacity(int alpha) {

@@ -29,7 +29,6 @@ private:
     void TimerEndTimer();
     void sImage1MouseDown();
     void SetOpacity(int alpha);
-    void CenterOnMainWindow(HWND owner);
     void OnPaint(HDC dc, const RECT& client) override;
 
     ui::BitmapHandle picture_;  // sImage1

@@ -74,15 +74,7 @@ void TCloseAskForm::sButton1Click() {
 }
 
 ui::ModalResult TCloseAskForm::Ask() {
-    RECT area;
-    if (owner_) {
-        GetWindowRect(owner_, &area);
-    } else {
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    }
-    const int x = area.left + ((area.right - area.left) - kWidth) / 2;
-    const int y = area.top + ((area.bottom - area.top) - kHeight) / 2;
-    SetWindowPos(hwnd_, nullptr, std::max(0, x), std::max(0, y), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterOn(owner_);
     return ShowModal();
 }
 

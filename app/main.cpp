@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/about_form.h"
-#include "app/close_ask_form.h"
 #include "app/constants.h"
 #include "settings/core/paths.h"
 #include "app/main_form.h"
@@ -25,6 +23,7 @@
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
 #include "ui/application.h"
+#include "ui/wide_string.h"
 #include "update/check_update_form.h"
 
 namespace {
@@ -33,15 +32,7 @@ namespace {
 std::string FirstArgument() {
     int count = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::string first;
-    if (args && count > 1) {
-        const int n = WideCharToMultiByte(CP_ACP, 0, args[1], -1, nullptr, 0, nullptr, nullptr);
-        if (n > 0) {
-            first.resize(static_cast<size_t>(n));
-            WideCharToMultiByte(CP_ACP, 0, args[1], -1, first.data(), n, nullptr, nullptr);
-            first.resize(static_cast<size_t>(n - 1));
-        }
-    }
+    const std::string first = args && count > 1 ? ui::Narrow(args[1]) : "";
     LocalFree(args);
     return first;
 }
@@ -52,8 +43,6 @@ struct ProgramForms {
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TAsk> ask;
     std::unique_ptr<TConfig> config;
-    std::unique_ptr<TAboutForm> about;
-    std::unique_ptr<TCloseAskForm> closeAsk;
 
     void Create() {
         // The main window first: it becomes the application's main form.
@@ -88,12 +77,8 @@ struct ProgramForms {
         config = std::make_unique<TConfig>(options);
         main->OptionsDialog = config.get();
         main->RunOptionsDialog = [this] { config->Execute(); };
-        about = std::make_unique<TAboutForm>(main->Handle(), false);
-        closeAsk = std::make_unique<TCloseAskForm>(main->Handle());
     }
     ~ProgramForms() {
-        closeAsk.reset();
-        about.reset();
         if (main) {
             main->RunOptionsDialog = nullptr;
             main->OptionsDialog = nullptr;
@@ -107,17 +92,17 @@ struct ProgramForms {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    // 1. "-close": ask a running instance to end, and wait until it has handled the request.
+    // "-close": ask a running instance to end, and wait until it has handled the request.
     if (FirstArgument() == "-close") {
         if (HWND running = FindWindowA(MainWindowClass, nullptr)) SendMessageA(running, WM_CLOSE_INSTANCE, 0, 0);
         return 0;
     }
-    // 2. Only one instance per desktop: a second start shows the first one.
+    // Only one instance per desktop: a second start shows the first one.
     if (HWND running = FindWindowA(MainWindowClass, nullptr)) {
         PostMessageA(running, WM_SHOW_INSTANCE, 0, 0);
         return 0;
     }
-    // 3-4. The data folder; created when missing, or every setting written would be lost.
+    // The data folder; created when missing, or every setting written would be lost.
     const std::string dataDir = DataFolderFor(ProgramFilePath(), GetSpecialFolder(CSIDL_LOCAL_APPDATA));
     TheProjectDir().SetDataDir(dataDir);
     ForceDirectories(dataDir);
@@ -128,17 +113,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&icc);
 
-    // 5-6. The hidden application window gets no taskbar button and no Alt+Tab entry.
+    // The hidden application window gets no taskbar button and no Alt+Tab entry.
     ui::Application& app = ui::Application::Get();
     app.Initialize(instance, ProductTitle);
     SetWindowLongA(app.Handle(), GWL_EXSTYLE, GetWindowLongA(app.Handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     app.ProcessMessages();
 
-    // 7-8. The windows, then the event loop until the main window closes.
+    // The windows, then the event loop until the main window closes.
     ProgramForms forms;
     try {
         forms.Create();
-        if (MainForm && !app.Terminated()) MainForm->Show();
+        if (forms.main && !app.Terminated()) forms.main->Show();
         app.Run();
     } catch (...) {
         app.HandleCurrentException();

@@ -1,19 +1,16 @@
 #include "app/main_form.h"
 
-#include <cstdlib>
-#include <stdexcept>
-
 #include "app/about_form.h"
 #include "app/close_ask_form.h"
 #include "app/constants.h"
 #include "app/icons.h"
+#include "app/test_probe.h"
 #include "settings/project_dir.h"
 #include "settings/core/app_settings.h"
+#include "settings/core/strict_int.h"
 #include "settings/settings.h"
 #include "settings/win_ini_store.h"
 #include "ui/application.h"
-
-TMainForm* MainForm = nullptr;
 
 namespace {
 
@@ -21,19 +18,9 @@ constexpr char kTrayHint[] = "Click here to Show/Hide Toolbar\nRight click to ex
 // The narrowest client area that still leaves the caption readable beside its buttons.
 constexpr int kMinClientWidth = 150;
 
-// A settings number as the profile functions give it: decimal, optionally signed.
-int StrictInt(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || end == text.c_str() || *end != '\0')
-        throw std::runtime_error("'" + text + "' is not a valid integer value");
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 TMainForm::TMainForm() {
-    MainForm = this;
     ui::FormArgs args;
     args.className = MainWindowClass;
     args.caption = ProductTitle;
@@ -76,14 +63,13 @@ TMainForm::~TMainForm() {
     FormDestroy();
     SetMainWindowView(nullptr);
     if (ui::Application::Get().MainForm() == this) ui::Application::Get().SetMainForm(nullptr);
-    if (MainForm == this) MainForm = nullptr;
 }
 
 void TMainForm::FormCreate() {
     TheProjectDir();
     // The balloon tip is shown once, after the first minimise to the tray.
     try {
-        TIFirst = StrictInt(WinIniStore::InDataDir("Config.ini").ReadString("Other", "TIFirst", "0")) != 0;
+        TIFirst = ReadFlag(WinIniStore::InDataDir("Config.ini"), "Other", "TIFirst");
     } catch (...) {
         // A hand-edited value: say so and carry on without the tip.
         ui::Application::Get().HandleCurrentException();
@@ -111,10 +97,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::FormDestroy() { NotifyIcon.reset(); }
 
-void TMainForm::PublishState() {
-    // A read-only view of the last capture request for diagnostics: mode + 1 (0: none yet).
-    SetPropA(hwnd_, "LastCaptureMode", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(Capture->LastCaptureMode() + 1)));
-}
+void TMainForm::PublishState() { PublishLastCaptureMode(hwnd_, Capture->LastCaptureMode()); }
 
 void TMainForm::FitToToolBar() {
     const int width = std::max(ToolBar1->Width(), kMinClientWidth);
@@ -143,12 +126,12 @@ RECT TMainForm::TrayRect() {
 }
 
 void TMainForm::FormClose(ui::CloseAction& action) {
-    // 1. A requested exit ends the program without a word.
+    // A requested exit ends the program without a word.
     if (ExitRequested) {
         action = ui::CloseAction::Free;
         return;
     }
-    // 2-3. Hide, then ask unless the user said not to.
+    // Hide, then ask unless the user said not to.
     Hide();
     if (!AppSettings.NotCloseAsk) {
         TCloseAskForm question(hwnd_);
@@ -158,7 +141,7 @@ void TMainForm::FormClose(ui::CloseAction& action) {
             return;
         }
     }
-    // 4. Minimise to the tray.
+    // Minimise to the tray when the settings say so.
     if (AppSettings.MinitoTray) {
         action = ui::CloseAction::None;
         RECT from;
@@ -175,7 +158,7 @@ void TMainForm::FormClose(ui::CloseAction& action) {
         }
         return;
     }
-    // 5. Exit, remembering where the window was.
+    // Otherwise exit, remembering where the window was.
     RECT r;
     GetWindowRect(hwnd_, &r);
     WinIniStore config = WinIniStore::InDataDir("Config.ini");
@@ -195,7 +178,7 @@ void TMainForm::ShowMainWindow1Click() {
 }
 
 void TMainForm::OnTrayClick() {
-    // 1-2. A dialog in progress only draws attention to itself.
+    // A dialog in progress only draws attention to itself.
     for (ui::Form* dialog : {OptionsDialog, PreviewWindow}) {
         if (!dialog || !dialog->Visible()) continue;
         FLASHWINFO flash{};
@@ -209,7 +192,7 @@ void TMainForm::OnTrayClick() {
         ui::Application::Get().ProcessMessages();
         return;
     }
-    // 3-4. Show or close the toolbar, except after a Scroll or Picker request.
+    // Show or close the toolbar, except after a Scroll or Picker request.
     if (Capture->LastCaptureMode() >= 6) return;
     if (Visible())
         Close();

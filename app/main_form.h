@@ -106,5 +106,3 @@ private:
     void FitToToolBar();
     static RECT TrayRect();
 };
-
-extern TMainForm* MainForm;

@@ -21,16 +21,27 @@ target_include_directories(pixmoor_ui PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(pixmoor_ui PUBLIC pixmoor_core comctl32 gdi32 user32 shell32 ole32 oleaut32
                       uuid windowscodecs msimg32 comdlg32 winmm shlwapi)
 
-# The program: every Win32 source of the subsystems.
+# The program: every Win32 source of the subsystems, compiled once for the program and for
+# its test build below.
 file(GLOB PROGRAM_SOURCES CONFIGURE_DEPENDS
      app/*.cpp capture/*.cpp effects/*.cpp output/*.cpp settings/*.cpp update/*.cpp
      hooklib/binding/*.cpp)
-add_executable(Corvane WIN32 ${PROGRAM_SOURCES} resources/corvane.rc)
+list(FILTER PROGRAM_SOURCES EXCLUDE REGEX "/app/test_probe\\.cpp$")
+add_library(corvane_objects OBJECT ${PROGRAM_SOURCES})
+target_link_libraries(corvane_objects PUBLIC pixmoor_ui)
+add_executable(Corvane WIN32 $<TARGET_OBJECTS:corvane_objects> app/test_probe.cpp resources/corvane.rc)
 set_target_properties(Corvane PROPERTIES OUTPUT_NAME Corvane)
 target_link_libraries(Corvane PRIVATE pixmoor_ui urlmon wininet oleacc winspool)
 target_link_options(Corvane PRIVATE ${STATIC_RUNTIME})
 set_source_files_properties(resources/corvane.rc PROPERTIES
      OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/corvane.manifest")
+# The test build the end-to-end tests run: the same program, linked like it, which also
+# publishes what the tests observe and a user cannot (app/test_probe.h). probe/Corvane.exe.
+add_executable(CorvaneProbe WIN32 $<TARGET_OBJECTS:corvane_objects> app/test_probe.cpp resources/corvane.rc)
+set_target_properties(CorvaneProbe PROPERTIES OUTPUT_NAME Corvane RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/probe)
+target_compile_definitions(CorvaneProbe PRIVATE PIXMOOR_TEST_PROBE)
+target_link_libraries(CorvaneProbe PRIVATE $<TARGET_PROPERTY:Corvane,LINK_LIBRARIES>)
+target_link_options(CorvaneProbe PRIVATE ${STATIC_RUNTIME})
 
 # The hook library links nothing of the program: its own sources and the hook decisions only.
 file(GLOB HOOK_SOURCES CONFIGURE_DEPENDS hooklib/*.cpp hooklib/core/*.cpp)
@@ -97,7 +108,7 @@ foreach(src ${E2E_TEST_SOURCES})
   add_executable(${exe} ${src})
   target_link_libraries(${exe} PRIVATE e2e_bench)
   target_link_options(${exe} PRIVATE ${STATIC_RUNTIME})
-  add_dependencies(${exe} Corvane Kestrix ${FIXTURE_TARGETS})
+  add_dependencies(${exe} Corvane CorvaneProbe Kestrix ${FIXTURE_TARGETS})
   add_test(NAME ${exe} COMMAND ${exe})
   set_tests_properties(${exe} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
 endforeach()

@@ -136,8 +136,6 @@ void TAsk::Layout() {
     const int folderLeft = w - 4 - kFolderButtonWidth;
     folderButton_->SetBounds({folderLeft, buttonTop, w - 4, buttonTop + kStripButtonHeight});
     // The link is right-aligned against the folder button, as wide as its text.
-    char text[MAX_PATH] = {};
-    GetWindowTextA(link_, text, MAX_PATH);
     SIZE extent{0, 0};
     {
         ui::WindowDc dc(link_);
@@ -171,26 +169,9 @@ void TAsk::SetPreviewImage(const gfx::Bitmap24& bitmap) {
     UpdateWindow(viewer_->Handle());
 }
 
-void TAsk::CenterOnOwner() {
-    HWND owner = GetWindow(hwnd_, GW_OWNER);
-    RECT area;
-    // The owner (the toolbar) is hidden while a capture is delivered: its place still counts.
-    if (!owner || !GetWindowRect(owner, &area) || IsRectEmpty(&area)) SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    RECT me;
-    GetWindowRect(hwnd_, &me);
-    const int w = me.right - me.left;
-    const int h = me.bottom - me.top;
-    RECT work;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    int x = (area.left + area.right - w) / 2;
-    int y = (area.top + area.bottom - h) / 2;
-    x = std::max<int>(work.left, std::min<int>(x, work.right - w));
-    y = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
-    SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void TAsk::ShowPreview() {
-    if (!IsZoomed(hwnd_)) CenterOnOwner();
+    // The owner (the toolbar) is hidden while a capture is delivered: its place still counts.
+    if (!IsZoomed(hwnd_)) CenterOn(GetWindow(hwnd_, GW_OWNER));
     ShowModal();
 }
 

@@ -59,7 +59,6 @@ protected:
 private:
     void Layout();
     void ShowInFolder();
-    void CenterOnOwner();
 
     std::unique_ptr<ui::ButtonBar> toolBar_;
     std::unique_ptr<TImageViewer> viewer_;

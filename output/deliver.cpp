@@ -5,28 +5,14 @@
 #include "output/print_dialog.h"
 #include "output/store.h"
 #include "settings/core/app_settings.h"
-
-#include <utility>
+#include "ui/scope_exit.h"
 
 namespace {
-
-// Runs `restore` when the scope ends, also when an output step throws.
-template <typename F>
-class OnExit {
-public:
-    explicit OnExit(F f) : f_(std::move(f)) {}
-    ~OnExit() { f_(); }
-    OnExit(const OnExit&) = delete;
-    OnExit& operator=(const OnExit&) = delete;
-
-private:
-    F f_;
-};
 
 // Mode 0: the preview window, with the tray menu withdrawn while it is up.
 void AskUser(gfx::Bitmap24& bitmap, IOutputHost& host) {
     host.SetTrayMenuAttached(false);
-    OnExit reattach([&host] { host.SetTrayMenuAttached(true); });
+    ui::ScopeExit reattach([&host] { host.SetTrayMenuAttached(true); });
     const std::string path = StoreCapture(bitmap);
     AskForm->SetPreviewFile(path);
     AskForm->SetPreviewImage(bitmap);
@@ -44,7 +30,7 @@ void LoadPreview(gfx::Bitmap24& bitmap) {
 void DeliverCapture(gfx::Bitmap24& bitmap, IOutputHost& host) {
     host.SetHotkeysEnabled(false);
     // Hotkeys come back also when storing fails, or the program would stop answering them.
-    OnExit enable([&host] { host.SetHotkeysEnabled(true); });
+    ui::ScopeExit enable([&host] { host.SetHotkeysEnabled(true); });
     switch (AppSettings.OutputMode) {
         case 0:  // Ask
             AskUser(bitmap, host);

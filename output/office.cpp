@@ -16,6 +16,18 @@ void CannotFind(const char* text) {
     ShowProgramMessage(text, 0, main ? main->Handle() : nullptr);
 }
 
+// The running instance of an office program, or a new one (`isNew`), made visible; empty
+// after the "can't find" box when there is neither.
+AutomationObject StartOffice(const char* progId, const char* notFound, bool& isNew) {
+    AutomationObject app = AutomationObject::GetOrCreate(progId, isNew);
+    if (!app) {
+        CannotFind(notFound);
+        return app;
+    }
+    app.Put("Visible", AutomationArg::Bool(true));
+    return app;
+}
+
 void AddWordPicture(const AutomationObject& word, const std::string& path) {
     word.Get("Selection")
         .Get("InlineShapes")
@@ -53,12 +65,8 @@ std::string FindAppPath(const char* exeName) {
 
 void InsertIntoWord(const std::string& path) {
     bool isNew = false;
-    AutomationObject word = AutomationObject::GetOrCreate("Word.Application", isNew);
-    if (!word) {
-        CannotFind("Can't find Word!");
-        return;
-    }
-    word.Put("Visible", AutomationArg::Bool(true));
+    AutomationObject word = StartOffice("Word.Application", "Can't find Word!", isNew);
+    if (!word) return;
     AutomationObject documents = word.Get("Documents");
     if (isNew) documents.Call("add");
     try {
@@ -72,12 +80,8 @@ void InsertIntoWord(const std::string& path) {
 
 void InsertIntoPowerPoint(const std::string& path) {
     bool isNew = false;
-    AutomationObject powerPoint = AutomationObject::GetOrCreate("PowerPoint.Application", isNew);
-    if (!powerPoint) {
-        CannotFind("Can't find PowerPoint!");
-        return;
-    }
-    powerPoint.Put("Visible", AutomationArg::Bool(true));
+    AutomationObject powerPoint = StartOffice("PowerPoint.Application", "Can't find PowerPoint!", isNew);
+    if (!powerPoint) return;
     AutomationObject presentations = powerPoint.Get("Presentations");
     if (isNew) {
         presentations.Call("Add");

@@ -3,15 +3,15 @@
 # magnifier and copying the changed areas) on 1920x1080 and 3840x2160 frozen screens, built
 # natively with optimisation. Prints medians. A measurement, not a test.
 #
-# The program is tests/perf/overlay_bench.cpp; an overlay's portable sources go in SOURCES.
+# The program is tests/bench/overlay_bench.cpp; an overlay's portable sources go in SOURCES.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}/bench
 moves=${1:-400}
 mkdir -p "$build"
 
-SOURCES=(gfx/*.cpp capture/core/*.cpp tests/perf/overlay_bench.cpp)
-${CXX:-g++} -std=c++17 -O2 -DNDEBUG -I. "${SOURCES[@]}" -o "$build/overlay_bench"
+SOURCES=(gfx/*.cpp capture/core/*.cpp tests/bench/overlay_bench.cpp)
+${CXX:-g++} -std=c++17 -O2 -DNDEBUG -I. "${SOURCES[@]}" -o "$build/overlay_bench" -lz -pthread
 
 for size in "1920 1080" "3840 2160"; do
   # shellcheck disable=SC2086

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "settings/project_dir.h"
+#include "ui/wide_string.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ void CreateAutoStartShortcut(const std::string& programPath) {
         if (SUCCEEDED(link->SetPath(programPath.c_str())) &&
             SUCCEEDED(link->SetDescription("Easy-to-Use Valdrem Pixmoor")) && SUCCEEDED(link->SetShowCmd(SW_SHOW)) &&
             SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            wchar_t wide[MAX_PATH] = {};
-            if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH) > 0) file->Save(wide, TRUE);
+            file->Save(ui::Wide(path).c_str(), TRUE);
             file->Release();
         }
         link->Release();

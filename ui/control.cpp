@@ -72,36 +72,23 @@ void Control::SetBounds(const RECT& r) {
     MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
-Button::Button(const CreateArgs& args) { CreateControl("BUTTON", args, BS_PUSHBUTTON | WS_TABSTOP); }
+Button::Button(const CreateArgs& args) : Button(args, BS_PUSHBUTTON) {}
+Button::Button(const CreateArgs& args, DWORD style) { CreateControl("BUTTON", args, style | WS_TABSTOP); }
 bool Button::OnCommand(WORD code) {
     if (code != BN_CLICKED || !OnClick) return false;
     OnClick();
     return true;
 }
 
-CheckBox::CheckBox(const CreateArgs& args) { CreateControl("BUTTON", args, BS_AUTOCHECKBOX | WS_TABSTOP); }
-bool CheckBox::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void CheckBox::SetChecked(bool checked) {
+bool CheckButton::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void CheckButton::SetChecked(bool checked) {
     SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-bool CheckBox::OnCommand(WORD code) {
-    if (code != BN_CLICKED || !OnClick) return false;
-    OnClick();
-    return true;
 }
 
-RadioButton::RadioButton(const CreateArgs& args, bool firstInGroup) {
-    CreateControl("BUTTON", args, BS_AUTORADIOBUTTON | WS_TABSTOP | (firstInGroup ? WS_GROUP : 0));
-}
-bool RadioButton::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void RadioButton::SetChecked(bool checked) {
-    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-bool RadioButton::OnCommand(WORD code) {
-    if (code != BN_CLICKED || !OnClick) return false;
-    OnClick();
-    return true;
-}
+CheckBox::CheckBox(const CreateArgs& args) : CheckButton(args, BS_AUTOCHECKBOX) {}
+
+RadioButton::RadioButton(const CreateArgs& args, bool firstInGroup)
+    : CheckButton(args, BS_AUTORADIOBUTTON | (firstInGroup ? WS_GROUP : 0)) {}
 
 Label::Label(const CreateArgs& args) { CreateControl("STATIC", args, 0); }
 

@@ -58,25 +58,30 @@ public:
     explicit Button(const CreateArgs& args);
     std::function<void()> OnClick;
     bool OnCommand(WORD code) override;
+
+protected:
+    Button(const CreateArgs& args, DWORD style);
 };
 
-class CheckBox : public Control {
+// What check boxes and radio buttons share: a button with a check state.
+class CheckButton : public Button {
 public:
-    explicit CheckBox(const CreateArgs& args);
     bool Checked() const;
     void SetChecked(bool checked);
-    std::function<void()> OnClick;
-    bool OnCommand(WORD code) override;
+
+protected:
+    using Button::Button;
 };
 
-class RadioButton : public Control {
+class CheckBox : public CheckButton {
+public:
+    explicit CheckBox(const CreateArgs& args);
+};
+
+class RadioButton : public CheckButton {
 public:
     // firstInGroup starts a new radio group (WS_GROUP).
     RadioButton(const CreateArgs& args, bool firstInGroup = false);
-    bool Checked() const;
-    void SetChecked(bool checked);
-    std::function<void()> OnClick;
-    bool OnCommand(WORD code) override;
 };
 
 class Label : public Control {

@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/handles.h"
@@ -27,29 +29,23 @@ void Form::CreateWindowFrom(const FormArgs& args) {
     w.height = r.bottom - r.top;
     w.parent = args.owner;
     CreateNative(w);
-    if (args.x == CW_USEDEFAULT) CenterOn(args.owner);
+    if (args.x == CW_USEDEFAULT) CenterOn(args.owner && IsWindowVisible(args.owner) ? args.owner : nullptr);
 }
 
 void Form::CenterOn(HWND other) {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     RECT area;
-    if (other && IsWindowVisible(other)) {
-        GetWindowRect(other, &area);
-    } else {
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    }
+    if (!other || !GetWindowRect(other, &area) || IsRectEmpty(&area)) area = work;
     RECT me;
     GetWindowRect(hwnd_, &me);
     const int w = me.right - me.left;
     const int h = me.bottom - me.top;
-    int x = area.left + ((area.right - area.left) - w) / 2;
-    int y = area.top + ((area.bottom - area.top) - h) / 2;
-    // Keep the caption on the screen.
-    const int screenW = GetSystemMetrics(SM_CXSCREEN);
-    const int screenH = GetSystemMetrics(SM_CYSCREEN);
-    if (x + w > screenW) x = screenW - w;
-    if (y + h > screenH) y = screenH - h;
-    if (x < 0) x = 0;
-    if (y < 0) y = 0;
+    int x = (area.left + area.right - w) / 2;
+    int y = (area.top + area.bottom - h) / 2;
+    // Keep the whole form, caption first, on the work area.
+    x = std::max<int>(work.left, std::min<int>(x, work.right - w));
+    y = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
     SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -49,7 +49,9 @@ public:
     void HideAtOnce() { ShowWindow(hwnd_, SW_HIDE); }
     bool Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
     void BringToFront();
-    void CenterOn(HWND other);  // null: the primary screen's work area
+    // Centres the form on `other` (shown or hidden), or with none on the primary screen's work
+    // area, keeping it inside the work area.
+    void CenterOn(HWND other);
 
     // Shows the form modally: disables the owner, runs a nested loop until a modal result is
     // set (or the form is closed), re-enables the owner, then hides the form.

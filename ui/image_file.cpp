@@ -11,17 +11,10 @@
 #include "gfx/png_writer.h"
 #include "ui/background_work.h"
 #include "ui/handles.h"
+#include "ui/wide_string.h"
 
 namespace ui {
 namespace {
-
-std::wstring Wide(const std::string& s) {
-    const int n = MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, nullptr, 0);
-    std::wstring w(static_cast<size_t>(n > 0 ? n : 1), L'\0');
-    if (n > 0) MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, w.data(), n);
-    w.resize(w.size() - 1);
-    return w;
-}
 
 // COM for the calling thread, for as long as the scope lasts (harmless when already on).
 class ComScope {

@@ -365,11 +365,7 @@ void SkinFrame::Paint() {
     if (w <= 0 || h <= 0) return;
     WindowDc windowDc(hwnd_, WindowDc::Area::Window);
     if (!windowDc) return;
-    MemoryDcHandle mem(CreateCompatibleDC(windowDc.Get()));
-    BitmapHandle buffer(CreateCompatibleBitmap(windowDc.Get(), w, kCaptionHeight + kBorderWidth));
-    {
-        SelectScope keep(mem.Get(), buffer.Get());
-        HDC dc = mem.Get();
+    PaintBuffered(windowDc.Get(), w, kCaptionHeight + kBorderWidth, [&](HDC dc) {
         const COLORREF bar = active_ ? kCaption : kCaptionInactive;
         RECT all{0, 0, w, kCaptionHeight + kBorderWidth};
         BrushHandle barBrush(CreateSolidBrush(bar));
@@ -452,8 +448,7 @@ void SkinFrame::Paint() {
             DrawIconEx(dc, (title.left + title.right - 16) / 2, (title.top + title.bottom - 16) / 2, titleIcon_, 16,
                        16, 0, nullptr, DI_NORMAL);
         }
-        BitBlt(windowDc.Get(), 0, 0, w, kCaptionHeight + kBorderWidth, dc, 0, 0, SRCCOPY);
-    }
+    });
     // The one-pixel border around the rest of the window.
     BrushHandle border(CreateSolidBrush(active_ ? kBorder : kCaptionInactive));
     const RECT top{0, 0, w, kBorderWidth};

@@ -112,14 +112,17 @@ void PaintWindow(HWND hwnd, bool doubleBuffered, const std::function<void(HDC, c
         paint(scope.Dc(), client);
         return;
     }
-    const int w = client.right - client.left;
-    const int h = client.bottom - client.top;
-    if (w <= 0 || h <= 0) return;
-    MemoryDcHandle memDc(CreateCompatibleDC(scope.Dc()));
-    BitmapHandle buffer(CreateCompatibleBitmap(scope.Dc(), w, h));
+    PaintBuffered(scope.Dc(), client.right - client.left, client.bottom - client.top,
+                  [&](HDC buffer) { paint(buffer, client); });
+}
+
+void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint) {
+    if (width <= 0 || height <= 0) return;
+    MemoryDcHandle memDc(CreateCompatibleDC(dc));
+    BitmapHandle buffer(CreateCompatibleBitmap(dc, width, height));
     SelectScope keep(memDc.Get(), buffer.Get());
-    paint(memDc.Get(), client);
-    BitBlt(scope.Dc(), 0, 0, w, h, memDc.Get(), 0, 0, SRCCOPY);
+    paint(memDc.Get());
+    BitBlt(dc, 0, 0, width, height, memDc.Get(), 0, 0, SRCCOPY);
 }
 
 void CustomControl::CreateChild(const std::string& className, HWND parent, const RECT& rect, DWORD style,

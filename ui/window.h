@@ -3,13 +3,11 @@
 // our own child controls, the hidden helper windows) derives from Window.
 //
 // The object is attached at WM_NCCREATE and detached at WM_NCDESTROY or in the destructor,
-// whichever comes first; no handler runs on a half-destroyed object. A message goes, in
-// this order, to:
-//   1. the window's own handler: an override of WndProc, which calls the base WndProc for
-//      what it leaves alone (a control's WM_COMMAND and WM_NOTIFY go back to the control
-//      wrapper that sent them first, so a button raises its own OnClick);
-//   2. the message map (OnMessage);
-//   3. DefWindowProc.
+// whichever comes first; no handler runs on a half-destroyed object. A message goes first
+// to the window's own handler, an override of WndProc, which calls the base WndProc for what
+// it leaves alone; the base hands a control's WM_COMMAND and WM_NOTIFY back to the control
+// wrapper that sent them (so a button raises its own OnClick), then looks in the message map
+// (OnMessage), and last calls DefWindowProc.
 // No exception leaves the window procedure: it is shown in the standard error box and the
 // message counts as handled (a WM_CLOSE whose handler threw does not destroy the window).
 #include <windows.h>
@@ -77,6 +75,9 @@ private:
 // Paints a window's invalid part through `paint`, double-buffered when asked: `paint`
 // receives the DC to draw on and the client rectangle.
 void PaintWindow(HWND hwnd, bool doubleBuffered, const std::function<void(HDC, const RECT&)>& paint);
+// Draws through a memory bitmap of width x height, then copies it to `dc` at (0, 0) in one
+// blit, so nothing flickers.
+void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint);
 
 // A child window of our own class that is not a form: tool bars, image views and the like.
 class CustomControl : public Window {

@@ -1,27 +1,5 @@
 #include "app/core/capture_sequence.h"
 
-namespace {
-
-// Ends the request on every way out of a scope, exceptions included, unless the request was
-// handed over to something that ends it later.
-template <typename F>
-class RequestEnd {
-public:
-    explicit RequestEnd(F end) : end_(end) {}
-    ~RequestEnd() {
-        if (armed_) end_();
-    }
-    void HandOver() { armed_ = false; }
-    RequestEnd(const RequestEnd&) = delete;
-    RequestEnd& operator=(const RequestEnd&) = delete;
-
-private:
-    F end_;
-    bool armed_ = true;
-};
-
-}  // namespace
-
 TCaptureRoute CaptureRouteOf(int mode) {
     switch (mode) {
         case 0: case 1: return TCaptureRoute::Copy;
@@ -42,41 +20,45 @@ bool TCaptureSequence::Start(int mode, const TCaptureOptions& options) {
 
     running_ = true;
     options_ = options;
-    auto end = [this] { End(); };
-    RequestEnd guard(end);
-    switch (route) {
-        case TCaptureRoute::Copy: {
-            if (options_.PlaySound) steps_.PlayShutterSound();
-            steps_.Wait(options_.DelayMs);
-            gfx::Bitmap24 bitmap = steps_.Copy(mode);
-            guard.HandOver();
-            Deliver(bitmap);
-            break;
-        }
-        case TCaptureRoute::WindowPick:
-            if (!steps_.ArmWindowPick(mode)) break;
-            steps_.Wait(options_.DelayMs);
-            guard.HandOver();
-            return true;
-        case TCaptureRoute::FrontEnd:
-            if (!steps_.BeginFrontEnd(mode)) {
-                // Nothing to run the mode: the request ends where it stands, the toolbar hidden.
-                options_.ShowToolbar = false;
+    bool handedOver = false;  // a pick or a front-end ends the request later
+    try {
+        switch (route) {
+            case TCaptureRoute::Copy: {
+                if (options_.PlaySound) steps_.PlayShutterSound();
+                steps_.Wait(options_.DelayMs);
+                gfx::Bitmap24 bitmap = steps_.Copy(mode);
+                steps_.Deliver(bitmap);
                 break;
             }
-            guard.HandOver();
-            return true;
-        case TCaptureRoute::None:
-            break;
+            case TCaptureRoute::WindowPick:
+                handedOver = steps_.ArmWindowPick(mode);
+                if (handedOver) steps_.Wait(options_.DelayMs);
+                break;
+            case TCaptureRoute::FrontEnd:
+                handedOver = steps_.BeginFrontEnd(mode);
+                // Nothing to run the mode: the request ends where it stands, the toolbar hidden.
+                if (!handedOver) options_.ShowToolbar = false;
+                break;
+            case TCaptureRoute::None:
+                break;
+        }
+    } catch (...) {
+        if (running_) End();
+        throw;
     }
+    if (!handedOver && running_) End();
     return true;
 }
 
 void TCaptureSequence::Deliver(gfx::Bitmap24& bitmap) {
     if (!running_) return;
-    auto end = [this] { End(); };
-    RequestEnd guard(end);
-    steps_.Deliver(bitmap);
+    try {
+        steps_.Deliver(bitmap);
+    } catch (...) {
+        End();
+        throw;
+    }
+    End();
 }
 
 void TCaptureSequence::Cancel() {

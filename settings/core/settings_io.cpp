@@ -30,21 +30,21 @@ void TSettingsIO::RefreshImageFolder() {
 void TSettingsIO::LoadSettings() {
     IniStore& config = files_.Config;
 
-    // 1. Start-up and close behaviour.
+    // Start-up and close behaviour.
     settings_.CheckUpdateOnStart = dialog_.CheckUpdateBox = ReadFlag(config, "Other", "CheckUpdateOnStart");
     settings_.NotCloseAsk = dialog_.NotCloseAskBox = ReadFlag(config, "Other", "NotCloseAsk");
     settings_.MinitoTray = ReadFlag(config, "Other", "MinitoTray");
     dialog_.MinimizeToTrayRadio = settings_.MinitoTray;
     dialog_.ExitRadio = !settings_.MinitoTray;
 
-    // 2. Output mode. Values 9-11 survive and deliver nowhere; anything above reads as Ask.
+    // Output mode. Values 9-11 survive and deliver nowhere; anything above reads as Ask.
     int output = ReadInteger(config, "OutPut", "OutPut");
     if (output > 11) output = 0;
     settings_.OutputMode = output;
     dialog_.OutputButton = output >= 0 && output < kOutputModeCount ? output : -1;
     if (view_) view_->ShowOutputMode(output);
 
-    // 3. The three automatic additions; the border's and watermark's flags live in their files.
+    // The three automatic additions; the border's and watermark's flags live in their files.
     dialog_.CaptureMouseBox = ReadFlag(config, "OutPut", "CaptureMouse");
     dialog_.AutoBorderBox = ReadFlag(files_.Frame, "Other", "Enabled");
     dialog_.AutoWatermarkBox = ReadFlag(files_.Mark, "Other", "WaterMark");
@@ -53,19 +53,19 @@ void TSettingsIO::LoadSettings() {
     settings_.AutoWatermark = dialog_.AutoWatermarkBox;
     if (view_) view_->ShowOutputFlags(settings_.CaptureMouse, settings_.AutoBorder, settings_.AutoWatermark);
 
-    // 4-6. Image folder, scroll refresh time, file format.
+    // Image folder, scroll refresh time, file format.
     RefreshImageFolder();
     settings_.ScrollTime = ReadInteger(config, "OutPut", "ScrollTime");
     dialog_.RefreshTime = std::clamp(settings_.ScrollTime, 50, 2000);
     dialog_.FormatIndex = ReadInteger(config, "OutPut", "DefaultFormat");
     if (dialog_.FormatIndex >= 0 && dialog_.FormatIndex < 4) settings_.DefaultExtension = kExtensions[dialog_.FormatIndex];
 
-    // 7-8.
+    // Interface options.
     dialog_.Bars.ShowAll();
     settings_.ShowToolsBar = dialog_.ShowToolsBarBox = ReadFlag(config, "Interface", "ShowToolsBar");
     settings_.PlaySound = dialog_.PlaySoundBox = ReadFlag(config, "Interface", "PlaySound");
 
-    // 9-10. Toolbar layout. Placing from the highest position down puts each tool at the front
+    // Toolbar layout. Placing from the highest position down puts each tool at the front
     // of its bar, so the bars end up in position order and the lowest position naming a tool
     // decides its bar. Position 9 is never written but still read.
     for (int i = 9; i >= 0; --i) {
@@ -75,7 +75,7 @@ void TSettingsIO::LoadSettings() {
     }
     if (view_) view_->ApplyToolbarLayout(dialog_.Bars);
 
-    // 11-13.
+    // Fixed region size, capture delay, JPEG quality, auto start.
     settings_.FixedRegionWidth = dialog_.FixedWidth = ReadInteger(config, "Interface", "FixedRegionWidth");
     settings_.FixedRegionHeight = dialog_.FixedHeight = ReadInteger(config, "Interface", "FixedRegionHeight");
     int delayIndex = ReadInteger(config, "Interface", "DelayTimeIndex");
@@ -85,7 +85,7 @@ void TSettingsIO::LoadSettings() {
     dialog_.JpgSlider = std::clamp(ReadInteger(config, "OutPut", "Jpg"), 0, 100);
     dialog_.AutoStartBox = system_.AutoStartShortcutExists();
 
-    // 14. Hotkeys: the count is bounded by the table, so a hand-edited file cannot overrun it.
+    // Hotkeys: the count is bounded by the table, so a hand-edited file cannot overrun it.
     THotkeyTable& table = settings_.Hotkeys;
     table.Count = std::clamp(ReadInteger(files_.HotKey, "HotKey", "Count"), 0, kMaxHotkeys);
     for (int i = table.Count; i < kToolCount; ++i) dialog_.HotkeyFields[i].clear();
@@ -103,7 +103,7 @@ void TSettingsIO::LoadSettings() {
 void TSettingsIO::SaveSettings() {
     IniStore& config = files_.Config;
 
-    // 1.
+    // Start-up and close behaviour.
     settings_.CheckUpdateOnStart = dialog_.CheckUpdateBox;
     settings_.NotCloseAsk = dialog_.NotCloseAskBox;
     settings_.MinitoTray = dialog_.MinimizeToTrayRadio;
@@ -111,12 +111,12 @@ void TSettingsIO::SaveSettings() {
     WriteFlag(config, "Other", "NotCloseAsk", settings_.NotCloseAsk);
     WriteFlag(config, "Other", "MinitoTray", settings_.MinitoTray);
 
-    // 2. With no button pressed (a stored mode outside 0-8), the mode is kept as it was.
+    // Output mode. With no button pressed (a stored mode outside 0-8), the mode is kept as it was.
     if (dialog_.OutputButton >= 0) settings_.OutputMode = dialog_.OutputButton;
     WriteInteger(config, "OutPut", "OutPut", settings_.OutputMode);
     if (view_) view_->ShowOutputMode(settings_.OutputMode);
 
-    // 3.
+    // The three automatic additions.
     settings_.CaptureMouse = dialog_.CaptureMouseBox;
     settings_.AutoBorder = dialog_.AutoBorderBox;
     settings_.AutoWatermark = dialog_.AutoWatermarkBox;
@@ -125,20 +125,20 @@ void TSettingsIO::SaveSettings() {
     WriteFlag(files_.Mark, "Other", "WaterMark", settings_.AutoWatermark);
     if (view_) view_->ShowOutputFlags(settings_.CaptureMouse, settings_.AutoBorder, settings_.AutoWatermark);
 
-    // 4. The folder as stored, so the file always holds it with its trailing backslash.
+    // Image folder: the folder as stored, so the file always holds it with its trailing backslash.
     const std::string folder = dialog_.ImageFolderField.empty() ? system_.DefaultImageFolder() : dialog_.ImageFolderField;
     const std::string stored = system_.SetImageDir(folder);
     config.WriteString("OutPut", "ImageDir", stored);
     dialog_.ImageFolderField = stored;
 
-    // 5. A format outside 0-3 is stored back as it was read and leaves the extension alone.
+    // A format outside 0-3 is stored back as it was read and leaves the extension alone.
     WriteInteger(config, "OutPut", "DefaultFormat", dialog_.FormatIndex);
     if (dialog_.FormatIndex >= 0 && dialog_.FormatIndex < 4) settings_.DefaultExtension = kExtensions[dialog_.FormatIndex];
     WriteInteger(config, "OutPut", "Jpg", dialog_.JpgSlider);
     settings_.ScrollTime = dialog_.RefreshTime;
     WriteInteger(config, "OutPut", "ScrollTime", settings_.ScrollTime);
 
-    // 6. The main toolbar as it stands, position by position.
+    // The main toolbar as it stands, position by position.
     const TToolbarLayout toolbar = view_ ? view_->CurrentToolbarLayout() : dialog_.Bars;
     const auto positions = toolbar.Positions();
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -147,7 +147,7 @@ void TSettingsIO::SaveSettings() {
     }
     if (view_) view_->ApplyToolbarLayout(dialog_.Bars);
 
-    // 7.
+    // Interface options, fixed region size, capture delay.
     settings_.ShowToolsBar = dialog_.ShowToolsBarBox;
     settings_.PlaySound = dialog_.PlaySoundBox;
     settings_.FixedRegionWidth = dialog_.FixedWidth;
@@ -160,12 +160,12 @@ void TSettingsIO::SaveSettings() {
     WriteInteger(config, "Interface", "DelayTimeIndex", delayIndex);
     settings_.CaptureDelay = DelayTimes[delayIndex];
 
-    // 8.
+    // The auto-start shortcut follows the box.
     const bool shortcutExists = system_.AutoStartShortcutExists();
     if (dialog_.AutoStartBox && !shortcutExists) system_.CreateAutoStartShortcut();
     if (!dialog_.AutoStartBox && shortcutExists) system_.DeleteAutoStartShortcut();
 
-    // 9-10. Count is written back as loaded; the program never changes it.
+    // Hotkeys: the count is written back as loaded; the program never changes it.
     THotkeyTable& table = settings_.Hotkeys;
     table.Count = std::clamp(table.Count, 0, kMaxHotkeys);
     WriteInteger(files_.HotKey, "HotKey", "Count", table.Count);

@@ -106,7 +106,9 @@ TEST(MainWindow, ToolbarButtonsAndTrayItemsStartTheirCaptureMode) {
         EscapeRequest(s.Pid(), mode);
         // Full and Active end by themselves, the toolbar back. A request that arrives while
         // another one runs is ignored, so the next one waits for that.
-        if (mode < 2) EXPECT_TRUE(s.program.WaitMainWindowVisible()) << what << " " << mode;
+        if (mode < 2) {
+            EXPECT_TRUE(s.program.WaitMainWindowVisible()) << what << " " << mode;
+        }
     };
     for (int mode = 0; mode < 8; ++mode)
         request(mode, [&] { ClickAt(ClientPoint(s.main, mode * kButton + kButton / 2, kButton / 2)); }, "button");

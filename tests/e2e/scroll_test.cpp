@@ -172,9 +172,11 @@ TEST(ScrollCapture, AListViewGivesItsHeaderOnceAndEveryRowOnce) {
     while (y < image.Height()) {
         const gfx::Color c = image.GetPixel(x, y);
         if (c == gfx::MakeColor(255, 255, 255) && expected == 60) break;  // the list's blank below its last row
-        ASSERT_EQ(gfx::BlueOf(c), 0xC0) << "a row that is not a list row at y " << y;
         const int row = gfx::RedOf(c) + 256 * gfx::GreenOf(c);
-        ASSERT_EQ(row, expected) << "at y " << y;
+        if (gfx::BlueOf(c) != 0xC0 || row != expected) {
+            ADD_FAILURE() << "at y " << y << ": colour " << std::hex << c << std::dec << " instead of row " << expected;
+            break;
+        }
         int run = 0;
         while (y < image.Height() && image.GetPixel(x, y) == c) ++y, ++run;
         if (runHeight < 0) runHeight = run;
@@ -184,6 +186,7 @@ TEST(ScrollCapture, AListViewGivesItsHeaderOnceAndEveryRowOnce) {
         ++expected;
     }
     EXPECT_EQ(expected, 60) << "the list ends with its last row";
+    if (testing::Test::HasFailure()) gfx::WriteBmpFile(BuildDir() + "e2e-shots\\scroll-list-result.bmp", image);
     EXPECT_TRUE(b.ToolbarBack());
 }
 

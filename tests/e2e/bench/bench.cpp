@@ -81,7 +81,8 @@ ProgramFolder::ProgramFolder(const std::string& programName) {
     RemoveTree(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
     program_ = path_ + programName;
-    CopyFileA((BuildDir() + "Corvane.exe").c_str(), program_.c_str(), FALSE);
+    // The test build of the program (see cmake/windows.cmake).
+    CopyFileA((BuildDir() + "probe\\Corvane.exe").c_str(), program_.c_str(), FALSE);
     CopyFileA((BuildDir() + "Kestrix.dll").c_str(), (path_ + "Kestrix.dll").c_str(), FALSE);
     CopyFileA((BuildDir() + "Camera.wav").c_str(), (path_ + "Camera.wav").c_str(), FALSE);
 }
