@@ -3,6 +3,7 @@
 // capture that runs on the window the pick chose. A mode without a front-end here ends its
 // request at once with the toolbar left hidden.
 #include "app/capture_controller.h"
+#include "capture/region_front_ends.h"
 #include "capture/scroll_capture.h"
 #include "capture/selection_front_end.h"
 
@@ -10,5 +11,7 @@ void RegisterFrontEnds(CaptureController& controller) {
     auto selection = std::make_shared<TSelectionFrontEnd>();
     controller.SetFrontEnd(3, selection);
     controller.SetFrontEnd(4, selection);
+    controller.SetFrontEnd(5, std::make_shared<TRegionFrontEnd>());
     controller.SetFrontEnd(6, std::make_shared<TScrollCapture>());
+    controller.SetFrontEnd(7, std::make_shared<TPickerFrontEnd>());
 }

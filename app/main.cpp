@@ -15,6 +15,7 @@
 #include "app/main_form.h"
 #include "effects/border.h"
 #include "settings/project_dir.h"
+#include "effects/mark_form.h"
 #include "ui/shell.h"
 #include "app/icons.h"
 #include "output/ask_form.h"
@@ -51,6 +52,7 @@ struct ProgramForms {
         // The output preview window right after it.
         ask = std::make_unique<TAsk>(main->Handle());
         main->PreviewWindow = ask.get();
+        main->EditWatermark = [owner = main->Handle()] { EditWatermarkModally(owner); };
         main->RunUpdateCheck = [form = main.get()] {
             // No second check and no capture from the tray menu or a hotkey while one runs.
             const bool hotkeys = form->HotkeysEnabled;

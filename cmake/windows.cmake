@@ -127,3 +127,8 @@ target_link_options(border_bench PRIVATE ${STATIC_RUNTIME})
 if(TARGET e2e_update_test)
   target_link_libraries(e2e_update_test PRIVATE ws2_32)
 endif()
+
+# The watermark benchmark (scripts/bench_watermark.sh): the renderer with GDI text, optimised.
+add_executable(watermark_bench tests/bench/watermark_bench.cpp effects/gdi_text_drawer.cpp)
+target_link_libraries(watermark_bench PRIVATE pixmoor_ui)
+target_link_options(watermark_bench PRIVATE ${STATIC_RUNTIME})

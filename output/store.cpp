@@ -4,6 +4,7 @@
 
 #include "effects/border.h"
 #include "settings/project_dir.h"
+#include "effects/mark_form.h"
 #include "gfx/image_format.h"
 #include "output/core/file_naming.h"
 #include "settings/core/app_settings.h"
@@ -19,9 +20,8 @@ void AddAutomaticEffects(gfx::Bitmap24& bitmap) {
         // reported, and the capture is stored without it rather than lost.
         ui::Guarded([&] { DrawBorder(bitmap, false); });
     }
-    if (AppSettings.AutoWatermark) {
-        // The watermark renderer draws here: DrawWatermark(bitmap) into the same bitmap.
-    }
+    // A watermark that cannot be drawn is reported; the capture is stored without it.
+    if (AppSettings.AutoWatermark) ui::Guarded([&] { ApplyWatermark(bitmap); });
 }
 
 bool NameTaken(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

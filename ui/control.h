@@ -32,7 +32,7 @@ public:
 
     void SetText(const std::string& text);
     std::string Text() const;
-    void SetVisible(bool visible);
+    virtual void SetVisible(bool visible);
     bool Visible() const;
     void SetEnabled(bool enabled);
     void SetBounds(const RECT& r);

@@ -47,6 +47,22 @@ gfx::Bitmap24 DibSection::ToBitmap() const {
     return out;
 }
 
+void DrawBitmapArea(HDC dc, const gfx::Bitmap24& picture, const gfx::Rect& area) {
+    const gfx::Rect r = area.Intersect(picture.Bounds());
+    if (r.IsEmpty()) return;
+    // The rows of `r` alone, as a top-down picture of full row width: no source-row arithmetic
+    // that differs between top-down and bottom-up pictures.
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = picture.Width();
+    bi.bmiHeader.biHeight = -r.Height();
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, r.left, r.top, static_cast<DWORD>(r.Width()), static_cast<DWORD>(r.Height()), r.left, 0, 0,
+                      static_cast<UINT>(r.Height()), picture.Row(r.top), &bi, DIB_RGB_COLORS);
+}
+
 gfx::Bitmap24 CopyFromDc(HDC source, int x, int y, int width, int height) {
     DibSection dib(width, height);
     if (width > 0 && height > 0) BitBlt(dib.Dc(), 0, 0, width, height, source, x, y, SRCCOPY);

@@ -34,6 +34,10 @@ private:
     void* bits_ = nullptr;
 };
 
+// Draws the `area` of a picture (clipped to it) onto a DC with its top-left at the same
+// coordinates, straight from the picture's memory: no DIB section, no copy.
+void DrawBitmapArea(HDC dc, const gfx::Bitmap24& picture, const gfx::Rect& area);
+
 // Copies a rectangle of a DC (the screen's, a window's) into a new 24-bit picture.
 gfx::Bitmap24 CopyFromDc(HDC source, int x, int y, int width, int height);
 

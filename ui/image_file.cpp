@@ -107,6 +107,41 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
     return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
 }
 
+// The first frame of a decoder as a straight-alpha BGRA source, and its size; null when it
+// cannot be read.
+ComPtr<IWICFormatConverter> FirstFrameBgra(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT& w,
+                                           UINT& h) {
+    ComPtr<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, frame.Put()))) return {};
+    // Through 32-bit BGRA: palette GIFs do not convert to 24-bit directly everywhere.
+    ComPtr<IWICFormatConverter> converter;
+    if (FAILED(factory->CreateFormatConverter(converter.Put()))) return {};
+    if (FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)))
+        return {};
+    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
+    return converter;
+}
+
+ComPtr<IWICBitmapDecoder> FileDecoder(IWICImagingFactory* factory, const std::string& path) {
+    ComPtr<IWICBitmapDecoder> decoder;
+    factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                       decoder.Put());
+    return decoder;
+}
+
+gfx::Bitmap32 DecodeWithAlpha(IWICImagingFactory* factory, IWICBitmapDecoder* decoder) {
+    UINT w = 0, h = 0;
+    ComPtr<IWICFormatConverter> source = FirstFrameBgra(factory, decoder, w, h);
+    if (!source) return {};
+    // Throws PictureTooLarge before allocating a picture it cannot hold.
+    gfx::Bitmap32 out(static_cast<int>(std::min<UINT>(w, 0x7FFFFFFF)), static_cast<int>(std::min<UINT>(h, 0x7FFFFFFF)));
+    if (FAILED(source->CopyPixels(nullptr, static_cast<UINT>(out.Stride()), static_cast<UINT>(out.ByteSize()),
+                                  out.Data())))
+        return {};
+    return out;
+}
+
 }  // namespace
 
 void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::ImageFormat format) {
@@ -145,27 +180,18 @@ gfx::Bitmap24 LoadImageFile(const std::string& path) {
     ComScope com;
     ComPtr<IWICImagingFactory> factory = Factory();
     if (!factory) return {};
-    ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, decoder.Put())))
-        return {};
-    ComPtr<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, frame.Put()))) return {};
-    // Through 32-bit BGRA: palette GIFs do not convert to 24-bit directly everywhere.
-    ComPtr<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateFormatConverter(converter.Put()))) return {};
-    if (FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                     WICBitmapPaletteTypeCustom)))
-        return {};
+    ComPtr<IWICBitmapDecoder> decoder = FileDecoder(factory.Get(), path);
+    if (!decoder) return {};
     UINT w = 0, h = 0;
-    if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0) return {};
+    ComPtr<IWICFormatConverter> source = FirstFrameBgra(factory.Get(), decoder.Get(), w, h);
+    if (!source) return {};
     // The picture's size is checked before anything is allocated (PictureTooLarge); rows are
     // converted one at a time, so no second picture-sized buffer is needed.
     gfx::Bitmap24 out(static_cast<int>(std::min<UINT>(w, 0x7FFFFFFF)), static_cast<int>(std::min<UINT>(h, 0x7FFFFFFF)));
     std::vector<BYTE> bgra(static_cast<size_t>(w) * 4);
     for (UINT y = 0; y < h; ++y) {
         const WICRect row{0, static_cast<INT>(y), static_cast<INT>(w), 1};
-        if (FAILED(converter->CopyPixels(&row, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
+        if (FAILED(source->CopyPixels(&row, w * 4, static_cast<UINT>(bgra.size()), bgra.data()))) return {};
         const BYTE* s = bgra.data();
         std::uint8_t* d = out.Row(static_cast<int>(y));
         for (UINT x = 0; x < w; ++x) {
@@ -175,6 +201,28 @@ gfx::Bitmap24 LoadImageFile(const std::string& path) {
         }
     }
     return out;
+}
+
+gfx::Bitmap32 LoadImageFileWithAlpha(const std::string& path) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory) return {};
+    ComPtr<IWICBitmapDecoder> decoder = FileDecoder(factory.Get(), path);
+    return decoder ? DecodeWithAlpha(factory.Get(), decoder.Get()) : gfx::Bitmap32();
+}
+
+gfx::Bitmap32 DecodeImageWithAlpha(const void* bytes, std::size_t size) {
+    ComScope com;
+    ComPtr<IWICImagingFactory> factory = Factory();
+    if (!factory || !bytes || size == 0) return {};
+    ComPtr<IWICStream> stream;
+    if (FAILED(factory->CreateStream(stream.Put())) ||
+        FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), static_cast<DWORD>(size))))
+        return {};
+    ComPtr<IWICBitmapDecoder> decoder;
+    if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())))
+        return {};
+    return DecodeWithAlpha(factory.Get(), decoder.Get());
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "settings/core/strict_int.h"
 #include "ui/application.h"
 
 namespace ui {
@@ -48,6 +49,10 @@ NumberEdit::NumberEdit(const CreateArgs& args, int min, int max, int step, bool 
 }
 
 void NumberEdit::SetNumber(int value) { SetText(std::to_string(value)); }
+
+int NumberEdit::Position() const { return static_cast<int>(SendMessageA(upDown_->Handle(), UDM_GETPOS32, 0, 0)); }
+
+int NumberEdit::Value() const { return StrToInt(Text()); }
 
 void NumberEdit::SetVisible(bool visible) {
     Edit::SetVisible(visible);

@@ -31,7 +31,11 @@ class NumberEdit : public Edit {
 public:
     NumberEdit(const CreateArgs& args, int min, int max, int step = 1, bool digitsOnly = true);
     void SetNumber(int value);        // writes the text (OnChange runs)
-    void SetVisible(bool visible);
+    // The arrows' position: the last valid number in the range the text held.
+    int Position() const;
+    // The text as a number; throws EConvertError ("'x' is not a valid integer value").
+    int Value() const;
+    void SetVisible(bool visible) override;
 
 private:
     std::unique_ptr<UpDown> upDown_;

@@ -43,20 +43,11 @@ bool SelectionModel::OnTimerTick() {
 }
 
 void SelectionModel::KeepPanelAway(gfx::Point p) {
-    const int w = frozen_.Width(), h = frozen_.Height();
-    const int halfW = w / 2, halfH = h / 2;
-    gfx::Point to{-1, -1};
-    if (panel_.left < halfW && panel_.top < halfH && p.x < halfW && p.y < halfH &&
-        p.x < panel_.right + kPanelApproach && p.y < panel_.bottom + kPanelApproach) {
-        to = {w - panel_.Width() - kPanelMargin, h - panel_.Height() - kPanelMargin};
-    } else if (panel_.left > halfW && panel_.top > halfH && p.x > halfW && p.y > halfH &&
-               p.x > panel_.left - kPanelApproach && p.y > panel_.top - kPanelApproach) {
-        to = {kPanelMargin, kPanelMargin};
-    }
-    if (to.x == -1) return;
-    panel_ = gfx::Rect::FromSize(to.x, to.y, panel_.Width(), panel_.Height());
+    const gfx::Rect to = DodgePanel(panel_, p.x, p.y, frozen_.Width(), frozen_.Height());
+    if (to == panel_) return;
+    panel_ = to;
     panelVisible_ = true;
-    host_.MovePanel(to);
+    host_.MovePanel({to.left, to.top});
 }
 
 void SelectionModel::ToggleFigure() {

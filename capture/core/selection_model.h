@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "capture/core/panel_dodge.h"
 #include "gfx/bitmap24.h"
 #include "gfx/invert_draw.h"
 
@@ -46,8 +47,8 @@ public:
     static constexpr int kPanelWidth = 201;
     static constexpr int kPanelHeightShape = 353;
     static constexpr int kPanelHeightPolygon = 313;
-    static constexpr int kPanelMargin = 24;
-    static constexpr int kPanelApproach = 29;
+    static constexpr int kPanelMargin = capture::kPanelMargin;
+    static constexpr int kPanelApproach = capture::kPanelApproach;
     static constexpr int kMagnifierWidth = 178;
     static constexpr int kMagnifierHeight = 159;
     static constexpr int kMinZoom = 2, kMaxZoom = 10, kStartZoom = 4;

@@ -11,7 +11,9 @@ std::string MemoryIniStore::Fold(const std::string& section, const std::string& 
 std::string MemoryIniStore::ReadString(const std::string& section, const std::string& key,
                                        const std::string& fallback) const {
     const auto it = values_.find(Fold(section, key));
-    return it == values_.end() ? fallback : it->second;
+    if (it == values_.end()) return fallback;
+    // As in the file: a line break written into a value ends it.
+    return it->second.substr(0, it->second.find_first_of("\r\n"));
 }
 
 void MemoryIniStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {

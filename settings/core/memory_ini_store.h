@@ -1,6 +1,7 @@
 #pragma once
 // An IniStore held in memory, for tests and for anything that must not touch the disk.
-// Names match without regard to case, like the profile functions. Every write can also be
+// Names match without regard to case, and a line break in a written value ends it when read
+// back, like the profile functions. Every write can also be
 // recorded, as "Name:Section/Key=Value", in a journal shared by several stores, so the order
 // of writes across files can be checked.
 #include <map>

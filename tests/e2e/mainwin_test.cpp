@@ -53,13 +53,31 @@ POINT CloseBox(HWND main) {
 
 bool Hidden(HWND w) { return !IsWindowVisible(w); }
 
-// Esc for what a request left open. The selection overlay of modes 3 and 4 takes it once it
-// is up and has the keyboard; a pick takes it at once.
+// The overlay a request opens: the selection overlay for modes 3 and 4, the fixed region
+// and the picker for 5 and 7; none for the others.
+const char* OverlayClassOf(int mode) {
+    switch (mode) {
+        case 3: case 4: return "TCaptureForm";
+        case 5: return "PixmoorRegionForm";
+        case 7: return "PixmoorPickerForm";
+        default: return nullptr;
+    }
+}
+
+// Waits until the mode's overlay is up and has the keyboard (keys typed before that reach no
+// one); null when it did not come.
+HWND WaitForOverlay(DWORD pid, int mode) {
+    HWND overlay = WaitForWindow(pid, OverlayClassOf(mode));
+    if (!overlay || !WaitFor([&] { return GetForegroundWindow() == overlay; })) return nullptr;
+    return overlay;
+}
+
+// Esc for what a request left open: an overlay takes it once it is up and has the keyboard;
+// a pick takes it at once.
 void EscapeRequest(DWORD pid, int mode) {
-    if (mode == 3 || mode == 4) {
-        HWND overlay = WaitForWindow(pid, "TCaptureForm");
+    if (OverlayClassOf(mode)) {
+        HWND overlay = WaitForOverlay(pid, mode);
         if (!overlay) return;
-        WaitFor([&] { return GetForegroundWindow() == overlay; });
         PressKeys({VK_ESCAPE});
         WaitFor([&] { return !IsWindowVisible(overlay); });
         return;
@@ -122,6 +140,7 @@ TEST(MainWindow, TrayLeftClickTogglesTheToolbarExceptAfterScrollOrPicker) {
         s.ShowToolbar();
         Choose(s.Pid(), kIdTrayCapture + mode);
         ASSERT_TRUE(WaitFor([&] { return Hidden(s.main) && LastCaptureMode(s.main) == mode; }));
+        if (mode == 7) ASSERT_NE(WaitForOverlay(s.Pid(), mode), nullptr);
         TrayMouse(s.Pid(), WM_LBUTTONUP);
         Pause(1200);
         EXPECT_TRUE(Hidden(s.main)) << "mode " << mode;
@@ -168,10 +187,8 @@ TEST(MainWindow, OutputMenuWritesTheChoices) {
     Choose(s.Pid(), kIdCaptureMouse);
     EXPECT_TRUE(WaitFor([&] { return s.Config("OutPut", "CaptureMouse") == "0"; }));
 
-    // The watermark item is hidden while there is no editor: inert. (The border's editor has
-    // its own tests.)
+    // The border and watermark editors have tests of their own.
     s.folder.WriteIni("Config.ini", "OutPut", "AddBorder", "x");
-    Choose(s.Pid(), kIdAddWatermark);
     Choose(s.Pid(), kIdCaptureMouse);
     // AddBorder is written after CaptureMouse.
     ASSERT_TRUE(WaitFor([&] { return s.Config("OutPut", "AddBorder") == "0"; }));
