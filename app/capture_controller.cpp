@@ -67,6 +67,8 @@ void CaptureController::SetFrontEnd(int mode, std::shared_ptr<ICaptureFrontEnd> 
 }
 
 void CaptureController::StartCapture(int mode) {
+    // Nothing starts behind an error box: its loop still dispatches hotkeys and menu choices.
+    if (ui::Application::Get().ShowingError()) return;
     const TCaptureOptions options{.PlaySound = AppSettings.PlaySound,
                                   .DelayMs = AppSettings.CaptureDelay,
                                   .ShowToolbar = AppSettings.ShowToolsBar};

@@ -23,7 +23,8 @@ public:
     explicit CaptureController(TMainForm& window);
     ~CaptureController() override;
 
-    // A request from a button, a tray item or a hotkey; ignored while another one runs.
+    // A request from a button, a tray item or a hotkey; ignored while another one runs or an
+    // error box is up.
     void StartCapture(int mode);
     bool Running() const { return sequence_.Running(); }
     // The mode of the last request that started; -1 before the first.

@@ -79,6 +79,9 @@ struct ProgramForms {
         config = std::make_unique<TConfig>(options);
         main->OptionsDialog = config.get();
         main->RunOptionsDialog = [this] { config->Execute(); };
+        // Only now may a hotkey start a capture: every window it reaches exists and the
+        // settings are read.
+        main->StartUp();
     }
     ~ProgramForms() {
         if (main) {

@@ -76,15 +76,18 @@ void TMainForm::FormCreate() {
         TIFirst = false;
     }
     AppSettings.TIFirst = TIFirst;
-    // The native window exists (the constructor made it): the hook library finds it by class.
-    LoadHotkeys();
     doubleBuffered = true;
 
     NotifyIcon = std::make_unique<ui::TrayIcon>(TrayIconImage());
     NotifyIcon->SetPopupMenu(TrayPopupMenu.get());
     NotifyIcon->OnClick = [this] { OnTrayClick(); };
     NotifyIcon->SetHint(kTrayHint);
+}
 
+void TMainForm::StartUp() {
+    // The hook library finds this window by class; a hotkey may start a capture at once, so
+    // this runs once every window a capture reaches exists.
+    LoadHotkeys();
     TAboutForm splash(hwnd_, true);
     splash.ShowModal();
 }

@@ -71,6 +71,9 @@ public:
     // dialog runs, and given back afterwards.
     void SetTrayMenuAttached(bool attached);
 
+    // Turns the hotkeys on and shows the splash; called once the program's windows exist.
+    void StartUp();
+
     // Second starts.
     void OnShowInstance();
     void OnCloseInstance();

@@ -1,6 +1,7 @@
 // The window pick: the blinking frame and the end of the pick.
 #include "app/window_pick.h"
 
+#include "capture/capture_tools.h"
 #include "hooklib/binding/hook_library.h"
 #include "ui/dib.h"
 #include "ui/handles.h"
@@ -151,6 +152,10 @@ void TWindowPick::OnHookMouse(WPARAM m) {
     RECT r{};
     gfx::Bitmap24 bitmap;
     if (w) {
+        // The window repaints where the frame was in its own time (another program's thread):
+        // the copy waits for that, or the frame would be in the picture.
+        RECT area;
+        if (GetWindowRect(w, &area)) WaitForRepaintBeneath(area);
         WindowSurface surface(w);
         if (surface) {
             r = surface.ScreenRect();

@@ -83,6 +83,10 @@ foreach(src ${FIXTURE_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
   list(APPEND FIXTURE_TARGETS ${name})
 endforeach()
+# The window framework's own fixture is made of it.
+if(TARGET ui_fixture)
+  target_link_libraries(ui_fixture PRIVATE pixmoor_ui)
+endif()
 # Fixture libraries: each tests/e2e/fixtures/dll/NAME.cpp (+ NAME.def) is one NAME.dll.
 file(GLOB FIXTURE_DLL_SOURCES CONFIGURE_DEPENDS tests/e2e/fixtures/dll/*.cpp)
 foreach(src ${FIXTURE_DLL_SOURCES})

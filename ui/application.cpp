@@ -106,7 +106,9 @@ void Application::BringToFront() {
 void Application::ShowException(const std::exception* e) {
     const std::string text = e ? e->what() : "";
     HWND owner = GetActiveWindow();
+    ++errorBoxes_;
     MessageBoxA(owner ? owner : handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    --errorBoxes_;
 }
 
 void Application::HandleCurrentException() {

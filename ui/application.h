@@ -45,6 +45,8 @@ public:
     void ShowException(const std::exception* e);
     // Called from a catch (...) block: shows the exception currently being handled.
     void HandleCurrentException();
+    // An error box is up (its loop still dispatches messages: nothing new should start).
+    bool ShowingError() const { return errorBoxes_ > 0; }
 
 private:
     Application() = default;
@@ -56,6 +58,7 @@ private:
     std::string title_;
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
+    int errorBoxes_ = 0;
     int exitCode_ = 0;
 };
 

@@ -9,13 +9,25 @@ namespace {
 constexpr char kControlProp[] = "PixmoorControl";
 }
 
+LOGFONTA LayoutMessageFont() {
+    NONCLIENTMETRICSA ncm{};
+    ncm.cbSize = sizeof ncm;
+    LOGFONTA lf{};
+    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) lf = ncm.lfMessageFont;
+    else GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    // The system scales the font with the display; our layouts are in unscaled pixels, so the
+    // text is brought back to the size they were drawn for, and no caption is cut off.
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
+    if (screen) ReleaseDC(nullptr, screen);
+    if (dpi > USER_DEFAULT_SCREEN_DPI) lf.lfHeight = MulDiv(lf.lfHeight, USER_DEFAULT_SCREEN_DPI, dpi);
+    return lf;
+}
+
 HFONT DefaultFont() {
     static HFONT font = [] {
-        NONCLIENTMETRICSA ncm{};
-        ncm.cbSize = sizeof ncm;
-        if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
-            return CreateFontIndirectA(&ncm.lfMessageFont);
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+        const LOGFONTA lf = LayoutMessageFont();
+        return CreateFontIndirectA(&lf);
     }();
     return font;
 }

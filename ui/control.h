@@ -50,6 +50,8 @@ protected:
 
 // Default GUI font of the program's windows ("MS Sans Serif"-like, 8 pt).
 HFONT DefaultFont();
+// The system's message font at the size our pixel layouts were made for (any display scaling).
+LOGFONTA LayoutMessageFont();
 
 class Button : public Control {
 public:

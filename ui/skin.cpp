@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/control.h"
 #include "ui/form.h"
 #include "ui/handles.h"
 
@@ -18,11 +19,7 @@ constexpr int kTitleButtonWidth = 28;
 constexpr int kTitleButtonHeight = 22;
 
 HFONT MakeFont(int weight) {
-    NONCLIENTMETRICSA ncm{};
-    ncm.cbSize = sizeof ncm;
-    LOGFONTA lf{};
-    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) lf = ncm.lfMessageFont;
-    else GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    LOGFONTA lf = LayoutMessageFont();
     lf.lfWeight = weight;
     lf.lfQuality = CLEARTYPE_QUALITY;
     return CreateFontIndirectA(&lf);

@@ -1,6 +1,7 @@
 #include "ui/timer.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ui/application.h"
 
@@ -12,7 +13,18 @@ std::unordered_map<UINT_PTR, Timer*>& LiveTimers() {
     return timers;
 }
 
+// Timers whose handler runs now.
+std::unordered_set<const Timer*>& RunningTimers() {
+    static std::unordered_set<const Timer*> timers;
+    return timers;
+}
+
 }  // namespace
+
+Timer::~Timer() {
+    SetEnabled(false);
+    RunningTimers().erase(this);
+}
 
 void Timer::SetEnabled(bool enabled) {
     if (enabled == Enabled()) return;
@@ -38,7 +50,9 @@ void CALLBACK Timer::TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
     auto it = LiveTimers().find(id);
     if (it == LiveTimers().end() || !it->second->OnTimer) return;
     Timer* timer = it->second;
+    if (!RunningTimers().insert(timer).second) return;
     Guarded([timer] { timer->OnTimer(); });
+    RunningTimers().erase(timer);  // also when the handler destroyed its timer
 }
 
 }  // namespace ui

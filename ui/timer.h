@@ -1,6 +1,8 @@
 #pragma once
 // Timer: a thread timer with an interval, an enabled state, an integer Tag (handlers use it
-// as a counter) and an OnTimer handler. Exceptions from the handler go to the error box.
+// as a counter) and an OnTimer handler. Exceptions from the handler go to the error box. A
+// handler never runs inside itself: ticks that come while it runs (its error box included,
+// whose loop dispatches them) are dropped.
 #include <windows.h>
 
 #include <functional>
@@ -10,7 +12,7 @@ namespace ui {
 class Timer {
 public:
     explicit Timer(UINT intervalMs = 1000) : interval_(intervalMs) {}
-    ~Timer() { SetEnabled(false); }
+    ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "app/menu_ids.h"
 #include "tests/e2e/capture_session.h"
+#include "ui/menu.h"
 
 using namespace e2e;
 
@@ -228,4 +230,26 @@ TEST(Capture, AnImageFolderAtThePathLimitStillStores) {
         EXPECT_FALSE(LoadImageFile(session.ImagePath(name)).IsEmpty());
         EXPECT_EQ(FilesIn(folder).size(), static_cast<size_t>(format == 2 ? 1 : 2)) << "no temporary file left";
     }
+}
+
+TEST(Capture, NoRequestStartsWhileTheErrorBoxIsUp) {
+    const std::string folder = "Z:\\proc\\";
+    CaptureSession session(CaptureOptions{.output = 2, .showToolsBar = true, .imageDir = folder});
+    session.Start();
+    session.Request(0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(session.Pid())) != nullptr; }));
+    // The box's loop still dispatches: a hotkey and a tray item arrive while it is up.
+    session.Request(1);
+    std::vector<HWND> hosts = WindowsOfProcess(session.Pid(), ui::kMenuHostClass, nullptr, false);
+    ASSERT_FALSE(hosts.empty());
+    PostMessageA(hosts.front(), WM_COMMAND, kIdTrayCapture + 0, 0);
+    Pause(1500);
+    EXPECT_EQ(WindowsOfProcess(session.Pid(), "#32770").size(), 1u) << "a request ran behind the error box";
+    ASSERT_TRUE(ClickDialogButton(box, "OK"));
+    ASSERT_TRUE(WaitFor([&] { return FindMessageBox(session.Pid()) == nullptr; }));
+    EXPECT_TRUE(session.Prog().WaitMainWindowVisible(5000));
+    // Nothing was queued for later either.
+    Pause(1000);
+    EXPECT_EQ(FindMessageBox(session.Pid()), nullptr);
 }

@@ -186,6 +186,24 @@ TEST(Hotkeys, IndexBeyondTheCaptureModesHidesTheToolbarAndCapturesNothing) {
     EXPECT_TRUE(WaitFor([&] { return b.ImageCount() == 1; }, 10000));
 }
 
+TEST(Hotkeys, HotkeyDuringTheSplashCapturesWithTheSettingsInForce) {
+    HotkeyBench b;
+    b.SetHotkeys({{VK_F1, kCtrl | kShift}}, 1);
+    b.program.Start("", false);
+    HWND splash = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        std::vector<HWND> found = WindowsOfProcess(b.program.Proc().Id(), "PixmoorAboutForm");
+        splash = found.empty() ? nullptr : found.front();
+        return splash != nullptr;
+    }, 15000));
+    b.Press({VK_CONTROL, VK_SHIFT, VK_F1});
+    b.WaitSent();
+    // Stored where the settings say: they were read before the hotkeys went live.
+    EXPECT_TRUE(WaitFor([&] { return b.ImageCount() == 1; }, 10000)) << "the capture did not run";
+    EXPECT_TRUE(b.program.WaitMainWindowVisible(10000));
+    EXPECT_TRUE(b.program.Proc().Running());
+}
+
 TEST(Hotkeys, CountZeroGivesNoHotkeys) {
     HotkeyBench b;
     b.SetHotkeys({{VK_F1, kCtrl | kShift}}, 0);

@@ -278,7 +278,10 @@ TEST(MainWindow, SplashFadesInHoldsAndFadesOutBeforeTheToolbarShows) {
         BYTE alpha = 0;
         DWORD flags = 0;
         if (GetLayeredWindowAttributes(splash, nullptr, &alpha, &flags)) samples.push_back({GetTickCount() - start, alpha});
-        if (HWND main = program.MainWindow(); main && IsWindowVisible(main)) toolbarDuringSplash = true;
+        // The splash is looked at again after the toolbar: the program hides the one right
+        // before it shows the other, which must not count as both at once.
+        if (HWND main = program.MainWindow(); main && IsWindowVisible(main) && IsWindowVisible(splash))
+            toolbarDuringSplash = true;
         if (!shot && alpha == 255 && GetTickCount() - start > 600) {
             SaveScreenshot("mainwin_splash");
             shot = true;

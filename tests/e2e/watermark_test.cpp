@@ -102,6 +102,28 @@ HWND OpenEditor(CaptureSession& s) {
     return editor;
 }
 
+BOOL CALLBACK FirstVisibleEdit(HWND child, LPARAM found) {
+    if (WindowClass(child) != "Edit" || !IsWindowVisible(child)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+// Chooses `path` in the open-picture dialog: its file name typed in, then "Open".
+bool ChooseInOpenDialog(CaptureSession& s, HWND editor, const std::string& path) {
+    HWND dialog = nullptr;
+    if (!WaitFor([&] {
+            for (HWND w : WindowsOfProcess(s.Pid(), "#32770"))
+                if (GetWindow(w, GW_OWNER) == editor) dialog = w;
+            return dialog != nullptr;
+        }))
+        return false;
+    HWND name = nullptr;
+    EnumChildWindows(dialog, &FirstVisibleEdit, reinterpret_cast<LPARAM>(&name));
+    if (!name) return false;
+    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    return ClickDialogButton(dialog, "Open");
+}
+
 bool EditorGone(CaptureSession& s) {
     return WaitFor([&] { return WindowsOfProcess(s.Pid(), "PixmoorMarkForm").empty(); });
 }
@@ -112,7 +134,8 @@ TEST(Watermark, CapturesCarryThePictureAndTextWhereTheSettingsPutThem) {
     CaptureSession s(CaptureOptions{.output = 2, .format = 2});
     const std::string picturePath = s.Folder().File("mark.png");
     ASSERT_TRUE(WritePng(picturePath, HalfTransparentPicture()));
-    // Once at the top-left corner, 10 pixels in; the text "I" above the picture.
+    // Once at the top-left corner, 10 pixels in; the text "I" above the picture. The stored
+    // face index is past the installed faces: the first face draws the text.
     WriteMark(s.Folder(), {{"Other", "WaterMark", "1"},
                            {"Position", "Position", "0"},
                            {"Position", "Single", "1"},
@@ -120,7 +143,7 @@ TEST(Watermark, CapturesCarryThePictureAndTextWhereTheSettingsPutThem) {
                            {"Position", "Y", "10"},
                            {"Text", "Enabled", "1"},
                            {"Text", "Text", "I"},
-                           {"Text", "FontName", "0"},
+                           {"Text", "FontName", "99999"},
                            {"Text", "FontSize", "28"},
                            {"Text", "FontStyle", "1"},
                            {"Text", "FontColor", std::to_string(0xFF0000)},
@@ -145,6 +168,7 @@ TEST(Watermark, CapturesCarryThePictureAndTextWhereTheSettingsPutThem) {
     EXPECT_EQ(red.bottom - red.top, 20);
     const RECT text = BoxOf(stored, StrongBlue);
     ASSERT_LT(text.left, text.right) << "no text in the capture";
+    EXPECT_EQ(FindMessageBox(s.Pid()), nullptr);
     EXPECT_GE(text.top, 10);
     EXPECT_LE(text.bottom, red.top);
     EXPECT_NEAR((text.left + text.right) / 2.0, 30.0, 4.0);  // centred on the picture
@@ -226,6 +250,20 @@ TEST(Watermark, EditorShowsTheDefaultsWithoutMarkIniAndOkSavesWhatWasChosen) {
     EXPECT_EQ(TextOf(editor, kMarkIdText), "ab");
     EXPECT_TRUE(Checked(ChildByCaption(editor, "Single")));
     EXPECT_TRUE(Checked(GetDlgItem(editor, kMarkIdPosition0 + 4)));
+
+    // Reset brings the stored choice back.
+    ClickControl(GetDlgItem(editor, kMarkIdPosition0 + 7));
+    ASSERT_TRUE(WaitFor([&] { return Checked(GetDlgItem(editor, kMarkIdPosition0 + 7)); }));
+    ClickControl(ChildByCaption(editor, "Reset"));
+    EXPECT_TRUE(WaitFor([&] { return Checked(GetDlgItem(editor, kMarkIdPosition0 + 4)); }));
+    EXPECT_FALSE(Checked(GetDlgItem(editor, kMarkIdPosition0 + 7)));
+
+    // An emptied text box gets a space back: the text part never draws nothing.
+    memo = GetDlgItem(editor, kMarkIdText);
+    ClickControl(memo);
+    PressKeys({VK_CONTROL, 'A'});
+    PressKeys({VK_DELETE});
+    EXPECT_TRUE(WaitFor([&] { return TextOf(memo) == " "; })) << TextOf(memo);
     ClickControl(ChildByCaption(editor, "Cancel"));
     EXPECT_TRUE(EditorGone(s));
 }
@@ -260,4 +298,45 @@ TEST(Watermark, GoesOnAfterTheBorder) {
     EXPECT_EQ(red.bottom, 20);
     EXPECT_EQ(stored.GetPixel(30, 3), margin);  // the transparent half over the margin
     EXPECT_EQ(stored.GetPixel(30, 10), screen.GetPixel(24, 4));  // and over the capture
+}
+
+// "Open" with a file that is no picture: a clear message, and the picture and path stay; a
+// real picture then replaces them.
+TEST(Watermark, EditorReportsAnUndecodableFileAndKeepsThePicture) {
+    CaptureSession s(CaptureOptions{});
+    s.Folder().WriteText("broken.png", "this is not a picture");
+    const std::string picturePath = s.Folder().File("mark.png");
+    ASSERT_TRUE(WritePng(picturePath, HalfTransparentPicture()));
+    WriteMark(s.Folder(), {{"Other", "WaterMark", "1"}, {"Image", "Enabled", "1"}, {"Image", "Opacity", "100"}});
+    s.Start();
+    HWND editor = OpenEditor(s);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(TextOf(editor, kMarkIdPath), "Default");
+    const gfx::Bitmap24 before = GrabScreen();
+
+    ClickControl(ChildByCaption(editor, "Open"));
+    ASSERT_TRUE(ChooseInOpenDialog(s, editor, s.Folder().File("broken.png")));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : WindowsOfProcess(s.Pid(), "#32770"))
+            if (DialogText(w).find("Cannot read the picture") != std::string::npos) box = w;
+        return box != nullptr;
+    })) << SaveScreenshot("watermark-undecodable");
+    EXPECT_NE(DialogText(box).find("broken.png"), std::string::npos);
+    ClickDialogButton(box, "OK");
+    ASSERT_TRUE(WaitFor([&] { return FindMessageBox(s.Pid()) == nullptr; }));
+    EXPECT_EQ(TextOf(editor, kMarkIdPath), "Default");
+
+    ClickControl(ChildByCaption(editor, "Open"));
+    ASSERT_TRUE(ChooseInOpenDialog(s, editor, picturePath));
+    EXPECT_TRUE(WaitFor([&] { return TextOf(editor, kMarkIdPath) == picturePath; }));
+    // The preview shows the new picture: some of it differs from before.
+    RECT r;
+    GetWindowRect(editor, &r);
+    EXPECT_TRUE(WaitFor([&] {
+        const gfx::Rect area{r.left, r.top, r.right, r.bottom};
+        return CountDifferentPixels(GrabScreen().Crop(area), before.Crop(area)) > 100;
+    }));
+    ClickControl(ChildByCaption(editor, "Cancel"));
+    EXPECT_TRUE(EditorGone(s));
 }
