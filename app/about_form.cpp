@@ -118,7 +118,7 @@ void TAboutForm::OnPaint(HDC dc, const RECT& client) {
                DT_LEFT | DT_SINGLELINE);
     DrawTextIn(dc, "Copyright \xA9 2014 Valdrem. All rights reserved.", RECT{14, 244, 386, 280}, small.Get(),
                RGB(200, 216, 240), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    // sLabel1: the version, centred in a 54 x 16 box at (344, 20).
-    DrawTextIn(dc, ProductVersion, RECT{344, 20, 398, 36}, label.Get(), RGB(255, 255, 255),
+    // sLabel1: the version, centred in a 54 x 16 box at (336, 20) on its plate.
+    DrawTextIn(dc, ProductVersion, RECT{336, 20, 390, 36}, label.Get(), RGB(255, 255, 255),
                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

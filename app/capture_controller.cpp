@@ -111,8 +111,11 @@ gfx::Bitmap24 CaptureController::Copy(int mode) {
     if (mode == 0) {
         bitmap = GrabScreen();
     } else {
+        // No window in front, or a hidden one: nothing is captured (an empty picture).
+        HWND front = GetForegroundWindow();
+        if (!front || !IsWindowVisible(front)) return bitmap;
         RECT r;
-        bitmap = GrabWindow(GetForegroundWindow(), r);
+        bitmap = GrabWindow(front, r);
         originX = r.left;
         originY = r.top;
     }

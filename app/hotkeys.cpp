@@ -61,9 +61,13 @@ void TellIfPrintScreenIsTaken(HWND owner) {
 
 void TMainForm::LoadHotkeys() {
     hooklib::SetKeyHook(HookLibrary);
-    // A malformed value shows the conversion error and leaves the previous list in force; it
-    // must not end the caller (the main window's creation).
-    ui::Guarded([] { ReadHotkeyTable(WinIniStore::InDataDir("HotKey.ini"), AppSettings.Hotkeys); });
+    // A malformed value leaves the previous list in force; it must not end the caller (the
+    // main window's creation). It is not reported here: the settings load reads the same file
+    // at the same moments (start-up, the Options dialog) and says it once.
+    try {
+        ReadHotkeyTable(WinIniStore::InDataDir("HotKey.ini"), AppSettings.Hotkeys);
+    } catch (const EConvertError&) {
+    }
     hooklib::SetKeyList(AppSettings.Hotkeys.KeyCodes, AppSettings.Hotkeys.Masks, AppSettings.Hotkeys.Count);
     ui::Guarded([this] { TellIfPrintScreenIsTaken(hwnd_); });
 }

@@ -21,13 +21,18 @@ constexpr int kBlinkCycle = 6; // ... and a full on/off period
 
 TWindowPick::TWindowPick(HMODULE& hookLibrary) : hookLibrary_(hookLibrary) {
     timer_.OnTimer = [this] { TimerTick(); };
+    releaseBound_.OnTimer = [this] { ReleaseMouseHook(); };
 }
 
 TWindowPick::~TWindowPick() {
-    if (armed_) Disarm();
+    if (armed_) Disarm(false);
+    else if (awaitingRelease_) ReleaseMouseHook();
 }
 
 bool TWindowPick::Arm(int mode) {
+    // A hook still kept for a release is taken over by the new pick.
+    awaitingRelease_ = false;
+    releaseBound_.SetEnabled(false);
     // Without the mouse hook or the mouse mode no click would ever end the pick.
     if (!hooklib::SetMouseHook(hookLibrary_)) return false;
     if (!hooklib::SetMouse(mode == 6 ? 2 : 1)) {
@@ -41,13 +46,24 @@ bool TWindowPick::Arm(int mode) {
     return true;
 }
 
-void TWindowPick::Disarm() {
+void TWindowPick::Disarm(bool awaitRightRelease) {
     armed_ = false;
     timer_.SetEnabled(false);
     // The frame must be gone before anything is copied from the screen.
     if (highlighted_) Unhighlight(highlighted_);
     highlighted_ = nullptr;
     hooklib::SetMouseLM(hookLibrary_);
+    if (awaitRightRelease) {
+        awaitingRelease_ = true;
+        releaseBound_.SetEnabled(true);
+        return;
+    }
+    hooklib::RemoveMouseHook(hookLibrary_);
+}
+
+void TWindowPick::ReleaseMouseHook() {
+    awaitingRelease_ = false;
+    releaseBound_.SetEnabled(false);
     hooklib::RemoveMouseHook(hookLibrary_);
 }
 
@@ -72,13 +88,16 @@ void TWindowPick::TimerTick() {
 
 void TWindowPick::Highlight(HWND w) {
     highlighted_ = w;
+    covered_.reset();
     WindowSurface surface(w);
     if (!surface) return;
     const int width = surface.Width(), height = surface.Height();
-    // Draw on a copy and put it back in one blit: the window is not told, and repaints itself
-    // when the frame is taken away.
+    // Draw on a copy and put it back in one blit: the window is not told. What the frame covers
+    // is kept to be put back exactly.
+    auto covered = std::make_unique<ui::DibSection>(width, height);
+    BitBlt(covered->Dc(), 0, 0, width, height, surface.Dc(), surface.X(), surface.Y(), SRCCOPY);
     ui::DibSection copy(width, height);
-    BitBlt(copy.Dc(), 0, 0, width, height, surface.Dc(), surface.X(), surface.Y(), SRCCOPY);
+    BitBlt(copy.Dc(), 0, 0, width, height, covered->Dc(), 0, 0, SRCCOPY);
     ui::PenHandle pen(CreatePen(PS_SOLID, 5, RGB(255, 0, 0)));
     {
         ui::SelectScope usePen(copy.Dc(), pen.Get());
@@ -86,17 +105,38 @@ void TWindowPick::Highlight(HWND w) {
         Rectangle(copy.Dc(), 0, 0, width, height);
     }
     BitBlt(surface.Dc(), surface.X(), surface.Y(), width, height, copy.Dc(), 0, 0, SRCCOPY);
+    covered_ = std::move(covered);
+    coveredRect_ = surface.ScreenRect();
 }
 
 void TWindowPick::Unhighlight(HWND w) {
-    InvalidateRect(w, nullptr, TRUE);
-    UpdateWindow(w);
-    RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    if (!covered_) return;  // no frame is shown
+    bool restored = false;
+    if (w == highlighted_) {
+        // The owner's repaint reaches the screen at a time of its own choosing (or never, when
+        // it hangs): the covered pixels go back now, unless the window has moved meanwhile.
+        WindowSurface surface(w);
+        if (surface && EqualRect(&surface.ScreenRect(), &coveredRect_)) {
+            BitBlt(surface.Dc(), surface.X(), surface.Y(), covered_->Width(), covered_->Height(), covered_->Dc(), 0,
+                   0, SRCCOPY);
+            GdiFlush();
+            restored = true;
+        }
+    }
+    covered_.reset();
+    // Still asked to repaint, in case its content changed under the frame.
+    RedrawWindow(w, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | (restored ? 0 : RDW_UPDATENOW));
 }
 
 void TWindowPick::OnHookMouse(WPARAM m) {
-    if (!armed_ || !EndsPick(m)) return;
-    Disarm();
+    if (!armed_) {
+        if (awaitingRelease_ && m == WM_RBUTTONUP) ReleaseMouseHook();
+        return;
+    }
+    if (!EndsPick(m)) return;
+    // A right press is followed by its release, which the hook swallows only while it is set.
+    Disarm(m == WM_RBUTTONDOWN || m == WM_NCRBUTTONDOWN);
     if (!IsLeftPress(m)) {  // right click, wheel or Esc: nothing is picked
         if (OnCancelled) OnCancelled();
         return;

@@ -1,12 +1,17 @@
 #pragma once
 // TWindowPick: the pick of the Window and Scroll captures. A blinking red frame follows the
 // window under the cursor; the hook library reports the clicks as WM_HOOK_MOUSE. A left
-// press picks the window under the cursor, a right click, the wheel or Esc cancels.
+// press picks the window under the cursor, a right click, the wheel or Esc cancels. The frame
+// is taken away by putting back the pixels it covered, so that neither the copy nor the
+// screen depends on when the window repaints itself.
 #include <windows.h>
 
 #include <functional>
 
+#include <memory>
+
 #include "gfx/bitmap24.h"
+#include "ui/dib.h"
 #include "ui/timer.h"
 
 class TWindowPick {
@@ -31,11 +36,19 @@ private:
     void TimerTick();
     void Highlight(HWND w);
     void Unhighlight(HWND w);
-    void Disarm();
+    void Disarm(bool awaitRightRelease);
+    void ReleaseMouseHook();
 
     HMODULE& hookLibrary_;
     ui::Timer timer_{200};  // Tag is the blink counter
+    // After a right press cancelled the pick, the hook stays (swallowing the release) until the
+    // release has come or this bound has passed.
+    ui::Timer releaseBound_{3000};
+    bool awaitingRelease_ = false;
     HWND highlighted_ = nullptr;
+    // The pixels under the frame while it is shown, and where they came from.
+    std::unique_ptr<ui::DibSection> covered_;
+    RECT coveredRect_{};
     bool armed_ = false;
     bool scroll_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -120,8 +121,10 @@ void WriteBmpFile(const std::string& path, const Bitmap24& bitmap) {
             throw BmpError("Cannot create file " + path);
         }
     }
-    std::remove(path.c_str());
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    // One step that replaces the old file: it is never gone before the new one is in place.
+    std::error_code renamed;
+    std::filesystem::rename(temp, path, renamed);
+    if (renamed) {
         std::remove(temp.c_str());
         throw BmpError("Cannot create file " + path);
     }

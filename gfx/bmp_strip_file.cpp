@@ -93,7 +93,13 @@ void AppendBmpRows(const std::string& path, const Bitmap24& strip) {
     if (!ReadLayout(f.get(), l)) throw BmpError("not a top-down 24-bit BMP file: " + path);
     if (strip.Width() != l.width) throw BmpError("strip width differs from the file's");
     if (strip.Height() > INT32_MAX / 4 - l.rows) throw BmpError("bad BMP size");
-    const long end = static_cast<long>(l.offset + l.rowSize * static_cast<std::size_t>(l.rows));
+    // The rows the header claims must be in the file: appending after a file cut short would
+    // leave a gap of rows that were never written (and the header can claim any size).
+    const std::uint64_t claimed = l.offset + static_cast<std::uint64_t>(l.rowSize) * static_cast<std::uint64_t>(l.rows);
+    if (std::fseek(f.get(), 0, SEEK_END) != 0) throw BmpError("Cannot open file " + path);
+    const long size = std::ftell(f.get());
+    if (size < 0 || claimed > static_cast<std::uint64_t>(size)) throw BmpError("BMP file shorter than its header: " + path);
+    const long end = static_cast<long>(claimed);
     if (std::fseek(f.get(), end, SEEK_SET) != 0 || !WriteRows(f.get(), strip) || std::fflush(f.get()) != 0)
         throw BmpError("Cannot write file " + path);
     // Only now that the rows are there does the header claim them.

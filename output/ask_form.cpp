@@ -9,6 +9,7 @@
 #include "settings/product.h"
 #include "ui/shell.h"
 #include "output/core/file_naming.h"
+#include "output/core/shell_arguments.h"
 #include "output/mapi_mail.h"
 #include "output/office.h"
 #include "output/output_images.h"
@@ -221,7 +222,7 @@ void TAsk::DeleteClick() {
 }
 
 void TAsk::ShowInFolder() {
-    const std::string parameters = "/n,/select," + PreviewFile;
+    const std::string parameters = ExplorerSelectArguments(PreviewFile);
     ShellExecuteA(hwnd_, nullptr, "Explorer.exe", parameters.c_str(), nullptr, SW_SHOW);
 }
 

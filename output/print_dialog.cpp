@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -174,7 +175,13 @@ protected:
             InflateRect(&text, -24, -24);
             SetTextColor(dc, RGB(255, 255, 255));
             ui::SelectScope font(dc, ui::DefaultFont());
-            DrawTextA(dc, kNoPrinterText, -1, &text, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+            // DT_VCENTER works on single lines only: the wrapped text is measured and placed.
+            RECT measured = text;
+            DrawTextA(dc, kNoPrinterText, -1, &measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+            const int height = measured.bottom - measured.top;
+            text.top += std::max(0L, (text.bottom - text.top - height) / 2);
+            text.bottom = text.top + height;
+            DrawTextA(dc, kNoPrinterText, -1, &text, DT_CENTER | DT_WORDBREAK);
             return;
         }
         if (page_.paperWidth <= 0) return;

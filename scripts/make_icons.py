@@ -451,8 +451,8 @@ def splash():
     # The divider under the title and the footer strip.
     c.fill(rect(184, 146, 372, 148), ORANGE)
     c.fill(rect(0, 244, w, h), (0, 0, 0), 0.18)
-    # A rounded plate for the version label at (344, 20), 54 x 16.
-    c.fill(rrect(340, 18, 400, 38, 8), WHITE, 0.16)
+    # A rounded plate for the version label at (336, 20), 54 x 16, clear of the right edge.
+    c.fill(rrect(332, 18, 394, 38, 8), WHITE, 0.16)
     return c
 
 

@@ -12,9 +12,7 @@ echo "== native tests"
 ctest --test-dir "$build/native" --output-on-failure || status=1
 
 echo "== Windows tests (Wine)"
-# An end-to-end executable that fails is run once more: under Wine an injected input event is
-# now and then lost in the X server round trip. A real fault fails both runs, and ctest's
-# output still shows the first failure.
+# No reruns: a test that fails now and then shows a fault.
 scripts/wine_session.sh "$build/wine" \
-  ctest --test-dir "$build/win" --output-on-failure --repeat until-pass:2 ${CTEST_ARGS:-} || status=1
+  ctest --test-dir "$build/win" --output-on-failure ${CTEST_ARGS:-} || status=1
 exit $status

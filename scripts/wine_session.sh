@@ -63,6 +63,11 @@ fi
 rm -rf "$WINEPREFIX" "$XDG_DATA_HOME"
 cp -a "$template" "$WINEPREFIX"
 rm -f "$WINEPREFIX/.ready"
+# Wine links Documents, Desktop, ... to the Unix home, which every prefix on the machine shares:
+# each run gets folders of its own, so that runs side by side never store into one folder.
+for link in "$WINEPREFIX"/drive_c/users/*/*; do
+  if [ -L "$link" ]; then rm -f "$link"; mkdir -p "$link"; fi
+done
 if [ "$screen" != 1024x768 ]; then
   # The template's virtual desktop is 1024x768; this run's is the screen's size.
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$screen" /f >/dev/null 2>&1

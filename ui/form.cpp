@@ -36,7 +36,14 @@ void Form::CenterOn(HWND other) {
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     RECT area;
-    if (!other || !GetWindowRect(other, &area) || IsRectEmpty(&area)) area = work;
+    if (!other || !GetWindowRect(other, &area) || IsRectEmpty(&area)) {
+        area = work;
+    } else {
+        // The work area of the monitor the other window is on, not only the primary one's.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoA(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &monitor)) work = monitor.rcWork;
+    }
     RECT me;
     GetWindowRect(hwnd_, &me);
     const int w = me.right - me.left;

@@ -107,6 +107,16 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
     return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
 }
 
+// A temporary name in the same folder, so the final rename cannot cross volumes: the name
+// with a suffix, or a short one when the suffix would pass the path limit; empty when neither fits.
+std::string TemporaryNameFor(const std::string& path) {
+    const std::string suffix = "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+    if (path.size() + suffix.size() < MAX_PATH) return path + suffix;
+    const std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
+    const std::string shortName = folder + "~" + suffix.substr(1);
+    return shortName.size() < MAX_PATH && shortName.size() < path.size() ? shortName : "";
+}
+
 // The first frame of a decoder as a straight-alpha BGRA source, and its size; null when it
 // cannot be read.
 ComPtr<IWICFormatConverter> FirstFrameBgra(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT& w,
@@ -146,8 +156,9 @@ gfx::Bitmap32 DecodeWithAlpha(IWICImagingFactory* factory, IWICBitmapDecoder* de
 
 void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::ImageFormat format) {
     if (picture.IsEmpty()) throw FileCreateError(path);
-    // A temporary name in the same folder, so the final rename cannot cross volumes.
-    const std::string temp = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+    const std::string temp = TemporaryNameFor(path);
+    // Even a short temporary name would pass the path limit: the file is written in place.
+    const std::string& target = temp.empty() ? path : temp;
     bool written = false;
     if (format == gfx::ImageFormat::Png || format == gfx::ImageFormat::Bmp) {
         // Our own encoders: much faster than the system's, and PNG compresses on several cores.
@@ -156,19 +167,21 @@ void SaveImageFile(const gfx::Bitmap24& picture, const std::string& path, gfx::I
         RunWhileDispatching([&] {
             bytes = format == gfx::ImageFormat::Png ? gfx::EncodePng(picture) : gfx::EncodeBmp(picture);
         });
-        written = WriteWholeFile(temp, bytes);
+        written = WriteWholeFile(target, bytes);
     } else {
         RunWhileDispatching([&] {
             ComScope com;  // the worker's own apartment
             ComPtr<IWICImagingFactory> factory = Factory();
             ComPtr<IWICStream> stream;
             if (factory && SUCCEEDED(factory->CreateStream(stream.Put())) &&
-                SUCCEEDED(stream->InitializeFromFilename(Wide(temp).c_str(), GENERIC_WRITE)))
+                SUCCEEDED(stream->InitializeFromFilename(Wide(target).c_str(), GENERIC_WRITE)))
                 written = Encode(factory.Get(), stream.Get(), picture, format);
         });  // the stream closes the file as the worker ends
     }
-    if (written && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
-    DeleteFileA(temp.c_str());
+    if (written && (temp.empty() ||
+                    MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)))
+        return;
+    DeleteFileA(target.c_str());
     throw FileCreateError(path);
 }
 

@@ -27,7 +27,9 @@ bool TCaptureSequence::Start(int mode, const TCaptureOptions& options) {
                 if (options_.PlaySound) steps_.PlayShutterSound();
                 steps_.Wait(options_.DelayMs);
                 gfx::Bitmap24 bitmap = steps_.Copy(mode);
-                steps_.Deliver(bitmap);
+                // No window in front (or one that shows nothing): there is nothing to deliver,
+                // and an empty picture would only come back as a file error.
+                if (!bitmap.IsEmpty()) steps_.Deliver(bitmap);
                 break;
             }
             case TCaptureRoute::WindowPick:

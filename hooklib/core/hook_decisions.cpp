@@ -95,9 +95,11 @@ Decision DecideMouse(HookState& state, int code, unsigned message, bool mainWind
             return d;
         }
     }
-    // The release of a right press that ended a pick must not reach the window either.
+    // The release of a right press that ended a pick must not reach the window either. It is
+    // reported, so that the program keeps this hook until it has come.
     if (state.swallowRightRelease && mainWindowKnown && message == kWmRButtonUp) {
         state.swallowRightRelease = false;
+        AddPost(d, kWmHookMouse, message, true, 0);
         d.suppress = true;
     }
     return d;

@@ -10,9 +10,18 @@ void ViewZoom::SetImageSize(int width, int height) {
 }
 
 void ViewZoom::SetViewSize(int width, int height) {
+    // An image shown whole (as first shown, or fitted) stays so at the new size: after a
+    // maximise and restore it fits again rather than keeping the larger window's zoom.
+    const bool atMin = std::abs(zoom_ - MinZoom()) < 1e-9;
+    const bool atFit = std::abs(zoom_ - FitZoom()) < 1e-9;
     viewW_ = std::max(0, width);
     viewH_ = std::max(0, height);
-    zoom_ = std::max(zoom_, MinZoom());
+    if (atMin)
+        zoom_ = MinZoom();
+    else if (atFit)
+        zoom_ = FitZoom();
+    else
+        zoom_ = std::max(zoom_, MinZoom());
     Clamp();
 }
 

@@ -515,6 +515,27 @@ TEST(Printer, WithNoPrinterTheDialogSaysSoAndOffersOnlyClose) {
     HWND dialog = WaitPrintPreview(s.Pid());
     ASSERT_NE(dialog, nullptr) << SaveScreenshot("print-no-dialog");
     EXPECT_NE(VisibleTexts(dialog).find("No printer is installed."), std::string::npos) << VisibleTexts(dialog);
+    // The wrapped text stands in the middle of the grey preview box, as far from its top as
+    // from its bottom.
+    POINT boxCorner{240, 12};
+    ClientToScreen(dialog, &boxCorner);
+    const RECT box{boxCorner.x, boxCorner.y, boxCorner.x + 408, boxCorner.y + 386};
+    int first = -1, last = -1;
+    WaitFor([&] {
+        const gfx::Bitmap24 shot = GrabRect(box);
+        first = last = -1;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                if (shot.GetPixel(x, y) == gfx::MakeColor(255, 255, 255)) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        return first >= 0;
+    }, 3000);
+    ASSERT_GE(first, 0) << SaveScreenshot("print-no-printer");
+    EXPECT_LE(std::abs(first - (386 - 1 - last)), 6) << "text rows " << first << "-" << last
+                                                      << SaveScreenshot("print-no-printer");
     HWND print = FindButton(dialog, "Print");
     EXPECT_TRUE(print == nullptr || !IsWindowVisible(print));
     HWND close = FindButton(dialog, "Close");

@@ -1,6 +1,8 @@
 // Full and Active capture into numbered files, and the outputs that need no window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/menu_ids.h"
 #include "tests/e2e/capture_session.h"
 #include "ui/menu.h"
@@ -198,6 +200,36 @@ TEST(Capture, UnwritableImageFolderShowsTheErrorAndTheProgramGoesOn) {
         EXPECT_TRUE(session.Prog().WaitMainWindowVisible(5000));
     }
     EXPECT_EQ(GetFileAttributesA((folder + "1.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// An image folder as long as a folder may be: the temporary name beside the file must not pass
+// the path limit where the file's own name does not.
+TEST(Capture, AnImageFolderAtThePathLimitStillStores) {
+    ProgramFolder base;
+    std::string folder = base.Path() + "images";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    // 247 characters: the longest folder the system creates.
+    for (int remaining = 247 - static_cast<int>(folder.size()); remaining > 0;) {
+        int n = std::min(40, remaining - 1);
+        if (remaining - (n + 1) == 1) --n;  // never leave room for a separator alone
+        folder += "\\" + std::string(static_cast<size_t>(n), 'd');
+        remaining -= n + 1;
+        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+    }
+    ASSERT_EQ(folder.size(), 247u);
+    folder += "\\";
+    for (int format : {2, 1}) {  // our own encoder and the system's
+        SCOPED_TRACE(format);
+        CaptureSession session(CaptureOptions{.output = 2, .format = format, .imageDir = folder});
+        session.Start();
+        const std::string name = format == 2 ? "1.png" : "1.jpg";
+        ASSERT_LT(session.ImagePath(name).size(), static_cast<size_t>(MAX_PATH));
+        session.Request(0);
+        EXPECT_TRUE(session.WaitImage(name)) << SaveScreenshot("long-folder");
+        EXPECT_EQ(FindMessageBox(session.Pid()), nullptr);
+        EXPECT_FALSE(LoadImageFile(session.ImagePath(name)).IsEmpty());
+        EXPECT_EQ(FilesIn(folder).size(), static_cast<size_t>(format == 2 ? 1 : 2)) << "no temporary file left";
+    }
 }
 
 TEST(Capture, NoRequestStartsWhileTheErrorBoxIsUp) {

@@ -45,7 +45,11 @@ public:
     // key: the program reads them again when the library's message arrives.
     void Press(std::vector<WORD> keys) {
         sender_.Send([keys] {
-            for (WORD k : keys) KeyDown(k);
+            for (WORD k : keys) {
+                KeyDown(k);
+                Sleep(kKeyGapMs);
+            }
+            Sleep(kHoldMs);
             KeyUp(keys.back());
             Sleep(300);
             for (auto it = keys.rbegin() + 1; it != keys.rend(); ++it) KeyUp(*it);

@@ -254,6 +254,13 @@ TEST(Preview, SizesByItsEdgeAndMaximisesByItsBox) {
     EXPECT_TRUE(WaitFor([&] { GetClientRect(preview, &client); return client.right == 585; }, 3000))
         << client.right << SaveScreenshot("preview-sized");
     EXPECT_EQ(client.bottom, 438);
+    gfx::Bitmap24 fitted;
+    ASSERT_TRUE(WaitFor([&] {
+        const gfx::Bitmap24 now = ViewerPixels(preview);
+        const bool still = !fitted.IsEmpty() && CountDifferentPixels(now, fitted) == 0;
+        fitted = now;
+        return still;
+    }, 3000, 200));
 
     // The maximise box fills the work area, caption on the screen; pressed again it restores.
     POINT box = MaximizeBoxCentre(preview);
@@ -271,6 +278,9 @@ TEST(Preview, SizesByItsEdgeAndMaximisesByItsBox) {
     GetClientRect(preview, &client);
     EXPECT_EQ(client.right, 585);
     EXPECT_EQ(client.bottom, 438);
+    // The capture, fitted before, fits again as it did.
+    EXPECT_TRUE(WaitFor([&] { return CountDifferentPixels(ViewerPixels(preview), fitted) == 0; }, 3000))
+        << SaveScreenshot("preview-restored-fit");
 
     PostMessageA(preview, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return PreviewWindow(session.Pid()) == nullptr; }));

@@ -34,10 +34,10 @@ public:
         folder.WriteIni("HotKey.ini", "HotKey", "CASKey2", "5");
     }
 
-    void Start() {
+    void Start(const std::string& fixtureOptions = "") {
         program.Start();
         ASSERT_TRUE(program.WaitMainWindowVisible());
-        fixture = std::make_unique<PatternWindow>(200, 150, 400, 300, "Pick --button", &folder);
+        fixture = std::make_unique<PatternWindow>(200, 150, 400, 300, "Pick --button " + fixtureOptions, &folder);
         ASSERT_NE(fixture->hwnd, nullptr);
         ASSERT_TRUE(fixture->BringToFront());
         Pause(300);
@@ -60,8 +60,11 @@ public:
     void ArmPick() {
         Send([] {
             KeyDown(VK_CONTROL);
+            Sleep(kKeyGapMs);
             KeyDown(VK_SHIFT);
+            Sleep(kKeyGapMs);
             KeyDown(kPickKey);
+            Sleep(kHoldMs);
             KeyUp(kPickKey);
             Sleep(150);
             KeyUp(VK_SHIFT);
@@ -73,6 +76,12 @@ public:
 
     // The red frame lies along the inside of a window's edges.
     static bool IsRed(gfx::Color c) { return gfx::RedOf(c) == 255 && gfx::GreenOf(c) == 0 && gfx::BlueOf(c) == 0; }
+    static int RedPixels(const gfx::Bitmap24& image) {
+        int red = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x) red += IsRed(image.GetPixel(x, y));
+        return red;
+    }
     bool FrameShown(const RECT& r) const {
         const gfx::Bitmap24 shot = GrabRect(r);
         const int w = shot.Width(), h = shot.Height();
@@ -130,10 +139,7 @@ TEST(WindowPick, LeftClickOnAChildControlCapturesExactlyThatControl) {
     Pause(300);
     const gfx::Bitmap24 onScreen = GrabRect(r);
     EXPECT_LT(CountDifferentPixels(image, onScreen), (r.right - r.left) * (r.bottom - r.top) / 20);
-    int red = 0;
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) red += PickBench::IsRed(image.GetPixel(x, y));
-    EXPECT_EQ(red, 0) << "the frame is gone before the copy";
+    EXPECT_EQ(PickBench::RedPixels(image), 0) << "the frame is gone before the copy";
     EXPECT_FALSE(b.FixtureGot("button clicked")) << "the picking click stays away from the button";
     b.ExpectRightClickReachesFixture();
 }
@@ -156,7 +162,7 @@ TEST(WindowPick, FrameBlinksAndMovesToTheNextWindow) {
     SaveScreenshot("WindowPick.RedFrameOnWindow");
     EXPECT_FALSE(b.FrameShown(buttonRect));
 
-    b.Send([] { KeyDown(VK_ESCAPE); KeyUp(VK_ESCAPE); });
+    b.Send([] { PressKeys({VK_ESCAPE}); });
     b.WaitSent();
     EXPECT_TRUE(b.program.WaitMainWindowVisible(5000));
     EXPECT_TRUE(WaitFor([&] { return !b.FrameShown(windowRect); }, 2000)) << "the frame stays after the pick";
@@ -169,13 +175,15 @@ TEST(WindowPick, RightClickOrEscEndsThePickWithNothingCapturedOrDelivered) {
         b.Start();
         const RECT r = b.RectOf(b.FixtureWindow());
         b.ArmPick();
-        MoveMouse(r.left + 300, r.top + 200);
+        // A spot the toolbar, back after the pick, does not cover: the release must not reach
+        // the window there.
+        MoveMouse(r.left + 60, r.top + 120);
         ASSERT_TRUE(WaitFor([&] { return b.FrameShown(r); }, 3000));
 
         if (byEsc)
-            b.Send([] { KeyDown(VK_ESCAPE); KeyUp(VK_ESCAPE); });
+            b.Send([] { PressKeys({VK_ESCAPE}); });
         else
-            b.Send([r] { Click(r.left + 300, r.top + 200, true); });
+            b.Send([r] { Click(r.left + 60, r.top + 120, true, 150); });
         b.WaitSent();
         EXPECT_TRUE(b.program.WaitMainWindowVisible(5000));
         Pause(500);
@@ -204,4 +212,48 @@ TEST(WindowPick, WithoutShowToolsBarTheToolbarStaysHiddenAfterThePick) {
     EXPECT_EQ(image.Width(), r.right - r.left);
     EXPECT_EQ(image.Height(), r.bottom - r.top);
     b.ExpectRightClickReachesFixture();
+}
+
+// A window that does not repaint (busy or hung) keeps whatever is drawn on it: the frame's
+// pixels are put back by the pick itself, before the copy and when the pick ends otherwise.
+TEST(WindowPick, TheFrameLeavesNoTraceOnAWindowThatDoesNotRepaint) {
+    for (const char* ending : {"pick", "Esc", "right click"}) {
+        SCOPED_TRACE(ending);
+        const std::string how = ending;
+        PickBench b;
+        b.Start("--no-repaint");
+        HWND button = b.FixtureButton();
+        ASSERT_NE(button, nullptr);
+        const RECT r = b.RectOf(button);
+        MoveMouse(r.right + 200, r.bottom + 150);
+        Pause(300);
+        const gfx::Bitmap24 before = GrabRect(r);
+        ASSERT_EQ(PickBench::RedPixels(before), 0);
+        b.ArmPick();
+        MoveMouse(r.left + 60, r.top + 20);
+        ASSERT_TRUE(WaitFor([&] { return b.FrameShown(r); }, 3000)) << "no red frame on the button";
+
+        if (how == "pick")
+            b.Send([r] { Click(r.left + 60, r.top + 20); });
+        else if (how == "Esc")
+            b.Send([] { PressKeys({VK_ESCAPE}); });
+        else
+            b.Send([r] { Click(r.left + 60, r.top + 20, true, 150); });
+        b.WaitSent();
+        ASSERT_TRUE(b.program.WaitMainWindowVisible(5000));
+        if (how == "pick") {
+            ASSERT_TRUE(WaitFor([&] { return b.Images().size() == 1; }, 10000));
+            gfx::Bitmap24 image;
+            ASSERT_TRUE(WaitFor([&] { image = LoadImageFile(b.Images().front()); return !image.IsEmpty(); }, 5000));
+            EXPECT_EQ(PickBench::RedPixels(image), 0) << "the frame is in the picture";
+            EXPECT_EQ(CountDifferentPixels(image, before), 0);
+        }
+        MoveMouse(r.right + 200, r.bottom + 150);
+        const gfx::Bitmap24 after = GrabRect(r);
+        EXPECT_EQ(PickBench::RedPixels(after), 0) << "a red line stays on the screen";
+        EXPECT_EQ(CountDifferentPixels(after, before), 0);
+        if (how == "pick") continue;
+        EXPECT_TRUE(b.Images().empty());
+        EXPECT_FALSE(b.FixtureGot("rbuttonup")) << b.FixtureLog();
+    }
 }

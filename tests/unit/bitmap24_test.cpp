@@ -7,6 +7,7 @@
 
 #include "gfx/bitmap24.h"
 #include "gfx/bmp_file.h"
+#include "tests/unit/temp_path.h"
 
 using gfx::Bitmap24;
 using gfx::MakeColor;
@@ -52,7 +53,7 @@ TEST(BmpFile, RoundTripKeepsEveryPixel) {
     for (int w : {1, 2, 3, 4, 5, 33}) {
         const Bitmap24 b = Gradient(w, 7);
         EXPECT_EQ(gfx::DecodeBmp(gfx::EncodeBmp(b)), b) << "width " << w;
-        const std::string path = testing::TempDir() + "round_trip.bmp";
+        const std::string path = UnitTempPath("round_trip.bmp");
         gfx::WriteBmpFile(path, b);
         EXPECT_EQ(gfx::ReadBmpFile(path), b) << "file, width " << w;
         std::remove(path.c_str());
@@ -94,7 +95,7 @@ TEST(BmpFile, MalformedInputIsRejected) {
     auto hugeOffset = good; hugeOffset[10] = 0xFF; hugeOffset[11] = 0xFF; hugeOffset[12] = 0xFF;
     cases.push_back({"offset past the end", hugeOffset});
     auto zeroWidth = good; std::memset(&zeroWidth[18], 0, 4); cases.push_back({"zero width", zeroWidth});
-    const std::string path = testing::TempDir() + "malformed.bmp";
+    const std::string path = UnitTempPath("malformed.bmp");
     for (const Case& c : cases) {
         EXPECT_THROW(gfx::DecodeBmp(c.bytes), gfx::BmpError) << c.what;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),

@@ -8,12 +8,13 @@
 
 #include "gfx/bmp_file.h"
 #include "gfx/bmp_strip_file.h"
+#include "tests/unit/temp_path.h"
 
 using gfx::Bitmap24;
 
 namespace {
 
-std::string TempPath(const char* name) { return testing::TempDir() + name; }
+std::string TempPath(const char* name) { return UnitTempPath(name); }
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -83,4 +84,27 @@ TEST(BmpStripFile, AFileThatCannotBeCreatedThrowsAndLeavesNothing) {
     const std::string path = TempPath("no_such_folder/scrolltmp.bmp");
     EXPECT_THROW(gfx::WriteTopDownBmpFile(path, Strip(4, 4, 0)), gfx::BmpError);
     EXPECT_EQ(gfx::BmpFileRows(path), 0);
+}
+
+TEST(BmpStripFile, WritingOverAFileReplacesItWholeAndLeavesNoPart) {
+    const std::string path = TempPath("replaced.bmp");
+    gfx::WriteBmpFile(path, Strip(9, 9, 1));
+    gfx::WriteBmpFile(path, Strip(3, 2, 2));
+    EXPECT_EQ(gfx::ReadBmpFile(path), Strip(3, 2, 2));
+    EXPECT_TRUE(ReadAll(path + ".part").empty());
+    std::remove(path.c_str());
+}
+
+TEST(BmpStripFile, AFileShorterThanItsHeaderClaimsRefusesTheAppend) {
+    const std::string path = TempPath("cut_short.bmp");
+    gfx::WriteTopDownBmpFile(path, Strip(6, 4, 0));
+    std::vector<std::uint8_t> bytes = ReadAll(path);
+    bytes.resize(bytes.size() - 10);  // the last row cut
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    EXPECT_THROW(gfx::AppendBmpRows(path, Strip(6, 2, 1)), gfx::BmpError);
+    EXPECT_EQ(ReadAll(path), bytes);
+    std::remove(path.c_str());
 }

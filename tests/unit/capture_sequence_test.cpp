@@ -18,6 +18,7 @@ public:
     std::function<void()> duringWait;
     bool canPick = true;
     bool hasFrontEnd = true;
+    bool copyEmpty = false;
 
     void HidePreview() override { Step("hide preview"); }
     void HideToolbar() override { Step("hide toolbar"); }
@@ -31,7 +32,7 @@ public:
     }
     gfx::Bitmap24 Copy(int mode) override {
         Step("copy " + std::to_string(mode));
-        return gfx::Bitmap24(2, 2);
+        return copyEmpty ? gfx::Bitmap24() : gfx::Bitmap24(2, 2);
     }
     void Deliver(gfx::Bitmap24& bitmap) override { Step("deliver " + std::to_string(bitmap.Width())); }
     bool ArmWindowPick(int mode) override {
@@ -111,6 +112,15 @@ TEST(CaptureSequence, ModesBeyondTheCapturesHideButCaptureNothing) {
         EXPECT_EQ(steps.log, c.steps) << c.name;
         EXPECT_FALSE(sequence.Running()) << c.name;
     }
+}
+
+TEST(CaptureSequence, AnEmptyCopyIsNotDeliveredAndTheRequestEnds) {
+    FakeSteps steps;
+    steps.copyEmpty = true;
+    TCaptureSequence sequence(steps);
+    EXPECT_TRUE(sequence.Start(1, kOptions));
+    EXPECT_EQ(steps.log, Join({"hide preview", "hotkeys off", "hide toolbar", "sound", "wait 300", "copy 1"}, kEnd));
+    EXPECT_FALSE(sequence.Running());
 }
 
 TEST(CaptureSequence, WithoutSoundOrToolbarThoseStepsAreLeftOut) {

@@ -10,6 +10,7 @@
 #include "capture/core/scroll_measure.h"
 #include "gfx/bmp_file.h"
 #include "gfx/bmp_strip_file.h"
+#include "tests/unit/temp_path.h"
 
 using gfx::Bitmap24;
 
@@ -115,7 +116,7 @@ protected:
         const Bitmap24 full = w.FullRender();
         return full.Crop({2, 2, width - 2, full.Height() - 2});
     }
-    std::string path = testing::TempDir() + "scrolltmp.bmp";
+    std::string path = UnitTempPath("scrolltmp.bmp");
 };
 
 }  // namespace

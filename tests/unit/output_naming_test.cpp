@@ -5,6 +5,7 @@
 
 #include "gfx/image_format.h"
 #include "output/core/file_naming.h"
+#include "output/core/shell_arguments.h"
 #include "output/core/view_zoom.h"
 
 TEST(FileNaming, FirstFreeNumberIsTaken) {
@@ -125,4 +126,42 @@ TEST(ViewZoom, SmallImageCannotBeZoomedBelowFullSizeNorPanned) {
     v.PanBy(37, -12);
     EXPECT_EQ(v.Left(), 150);
     EXPECT_EQ(v.Top(), 125);
+}
+
+TEST(FileNaming, ExplorerSelectionKeepsACommaPathWhole) {
+    EXPECT_EQ(ExplorerSelectArguments("C:\\Shots, old\\1.png"), "/n,/select,\"C:\\Shots, old\\1.png\"");
+}
+
+TEST(ViewZoom, AnImageShownWholeFitsAgainAfterMaximiseAndRestore) {
+    struct Case {
+        const char* name;
+        bool fitButton;
+        int imageW, imageH;
+    };
+    const Case cases[] = {
+        {"large image as first shown", false, 2000, 1500},
+        {"large image after Fit", true, 2000, 1500},
+        {"small image enlarged by Fit", true, 200, 100},
+    };
+    for (const Case& c : cases) {
+        ViewZoom v;
+        v.SetViewSize(505, 355);
+        v.SetImageSize(c.imageW, c.imageH);
+        if (c.fitButton) v.ShowFitted(); else v.ShowInitial();
+        const double before = v.Zoom();
+        v.SetViewSize(1024, 700);  // maximised
+        v.SetViewSize(505, 355);   // restored
+        EXPECT_DOUBLE_EQ(v.Zoom(), before) << c.name;
+        EXPECT_LE(v.ImageRectInView().Width(), 505) << c.name;
+        EXPECT_LE(v.ImageRectInView().Height(), 355) << c.name;
+    }
+    // A zoom chosen with the wheel is kept.
+    ViewZoom v;
+    v.SetViewSize(505, 355);
+    v.SetImageSize(2000, 1500);
+    v.ShowInitial();
+    v.ZoomAt(2.0, 0, 0);
+    const double chosen = v.Zoom();
+    v.SetViewSize(600, 400);
+    EXPECT_DOUBLE_EQ(v.Zoom(), chosen);
 }

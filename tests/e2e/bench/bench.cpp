@@ -392,8 +392,16 @@ void KeyDown(WORD vk) { SendKey(vk, false); }
 void KeyUp(WORD vk) { SendKey(vk, true); }
 
 void PressKeys(std::initializer_list<WORD> keys) {
-    for (WORD k : keys) KeyDown(k);
-    for (auto it = keys.end(); it != keys.begin();) KeyUp(*--it);
+    // A person's chord: keys a little apart, the last one held, released in reverse.
+    for (WORD k : keys) {
+        KeyDown(k);
+        Pause(kKeyGapMs);
+    }
+    Pause(kHoldMs);
+    for (auto it = keys.end(); it != keys.begin();) {
+        KeyUp(*--it);
+        Pause(kKeyGapMs);
+    }
 }
 
 void MoveMouse(int x, int y) {
@@ -407,9 +415,10 @@ void MouseButton(bool down, int x, int y, bool right) {
               x, y);
 }
 
-void Click(int x, int y, bool right) {
+void Click(int x, int y, bool right, DWORD holdMs) {
     MoveMouse(x, y);
     SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, x, y);
+    Pause(holdMs);
     SendMouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, x, y);
 }
 

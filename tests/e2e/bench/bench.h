@@ -152,12 +152,15 @@ HWND ChildByCaption(HWND parent, const std::string& caption);
 // Presses a dialog's button by its caption (e.g. "OK"); false when there is none.
 bool ClickDialogButton(HWND dialog, const std::string& caption);
 
-// Input through SendInput, as a user would give it.
+// Input through SendInput, as a user would give it: a key or button is held kHoldMs, the
+// keys of a chord go down kKeyGapMs apart.
+inline constexpr DWORD kHoldMs = 100;
+inline constexpr DWORD kKeyGapMs = 30;
 void KeyDown(WORD vk);
 void KeyUp(WORD vk);
 void PressKeys(std::initializer_list<WORD> keys);  // presses in order, releases in reverse
 void MoveMouse(int x, int y);
-void Click(int x, int y, bool right = false);
+void Click(int x, int y, bool right = false, DWORD holdMs = kHoldMs);
 // One press or release at a screen point (for drags: press, MoveMouse, release).
 void MouseButton(bool down, int x, int y, bool right = false);
 
