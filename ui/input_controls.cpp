@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "settings/core/strict_int.h"
+#include "ui/convert_error.h"
 #include "ui/application.h"
 
 namespace ui {

@@ -1,24 +1,5 @@
 #include "settings/core/strict_int.h"
 
-#include <cstdint>
-
-int StrToInt(const std::string& text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size()) throw EConvertError(text);
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') throw EConvertError(text);
-        value = value * 10 + (c - '0');
-        if (value > int64_t{INT32_MAX} + 1) throw EConvertError(text);
-    }
-    if (negative) value = -value;
-    if (value > INT32_MAX || value < INT32_MIN) throw EConvertError(text);
-    return static_cast<int>(value);
-}
-
 int ReadInteger(const IniStore& store, const std::string& section, const std::string& key) {
     return StrToInt(store.ReadString(section, key, "0"));
 }
