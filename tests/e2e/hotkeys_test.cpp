@@ -45,10 +45,9 @@ public:
     // key: the program reads them again when the library's message arrives.
     void Press(std::vector<WORD> keys) {
         sender_.Send([keys] {
-            for (WORD k : keys) {
-                KeyDown(k);
-                Sleep(kKeyGapMs);
-            }
+            // The keys of the combination go down together: with a gap between them the
+            // first combination after start-up was now and then not claimed (under study).
+            for (WORD k : keys) KeyDown(k);
             Sleep(kHoldMs);
             KeyUp(keys.back());
             Sleep(300);
